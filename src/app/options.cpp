@@ -1,0 +1,90 @@
+#include "app/options.hpp"
+
+#include <charconv>
+
+namespace tilltime {
+
+namespace {
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size();
+}
+}  // namespace
+
+std::string usageText() {
+    return "Usage: tilltime [options]\n"
+           "  --headless          run without a window (fixed 1/60 s frames)\n"
+           "  --scene NAME        open this scene first\n"
+           "  --script FILE       play a script of commands, then quit\n"
+           "  --trace FILE        write the JSON-lines trace here (default: stdout with --script)\n"
+           "  --data-dir DIR      keep preferences in DIR\n"
+           "  --seed N            seed the random source\n"
+           "  --frames N          quit after N frames\n"
+           "  --screenshot FILE   save the last frame as a PNG (with --frames)\n"
+           "  --no-ads            show no banners or interstitials\n"
+           "  --help              show this text\n"
+           "  --version           show the version\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--no-ads") {
+            o.noAds = true;
+        } else if (a == "--scene") {
+            if (!value(v)) return std::nullopt;
+            o.scene = v;
+        } else if (a == "--script") {
+            if (!value(v)) return std::nullopt;
+            o.script = v;
+        } else if (a == "--trace") {
+            if (!value(v)) return std::nullopt;
+            o.trace = v;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return std::nullopt;
+            o.dataDir = v;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            o.screenshot = v;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            std::uint64_t n = 0;
+            if (!parseNumber(v, n)) {
+                error = "--seed needs a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.seed = n;
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            long n = 0;
+            if (!parseNumber(v, n) || n < 0) {
+                error = "--frames needs a whole number of frames, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace tilltime

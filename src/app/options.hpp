@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tilltime {
+
+// The program's command line.
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    bool noAds = false;
+    std::optional<std::string> scene;
+    std::optional<std::string> script;
+    std::optional<std::string> trace;
+    std::optional<std::string> dataDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> screenshot;
+    std::optional<long> frames;
+};
+
+// Parses argv; on a bad option returns nullopt with the reason in `error`.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+std::string usageText();
+
+}  // namespace tilltime

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace tilltime {
+
+class World;
+
+// Writes the world's trace as JSON lines ("t", "frame", "kind", then the event's fields) to a
+// file or stdout, and the log as "log" lines.
+class TraceFile {
+public:
+    TraceFile(World& world, std::FILE* out, bool owned);
+    ~TraceFile();
+    TraceFile(const TraceFile&) = delete;
+    TraceFile& operator=(const TraceFile&) = delete;
+
+    static std::FILE* openFile(const std::string& path, std::string& error);
+
+private:
+    World& world_;
+    std::FILE* out_;
+    bool owned_;
+    int traceSink_ = 0;
+    int logSink_ = 0;
+};
+
+}  // namespace tilltime

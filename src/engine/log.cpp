@@ -1,0 +1,48 @@
+#include "engine/log.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tilltime {
+
+std::string_view logLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+int Log::addSink(Sink sink) {
+    sinks_.push_back({nextId_, std::move(sink)});
+    return nextId_++;
+}
+
+void Log::removeSink(int id) {
+    std::erase_if(sinks_, [id](const Entry& e) { return e.id == id; });
+}
+
+void Log::write(LogLevel level, const std::string& message) {
+    if (level == LogLevel::Error) ++errors_;
+    for (std::size_t i = 0; i < sinks_.size(); ++i) sinks_[i].sink(level, message);
+}
+
+bool LogCapture::contains(std::string_view message) const {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const Line& l) { return l.message == message; });
+}
+
+int LogCapture::count(LogLevel level) const {
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const Line& l) { return l.level == level; }));
+}
+
+Log::Sink stderrSink() {
+    return [](LogLevel level, const std::string& message) {
+        std::fprintf(stderr, "[%.*s] %s\n", static_cast<int>(logLevelName(level).size()),
+                     logLevelName(level).data(), message.c_str());
+    };
+}
+
+}  // namespace tilltime

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tilltime {
+
+enum class LogLevel { Info, Warning, Error };
+
+std::string_view logLevelName(LogLevel level);
+
+// The engine's log. Messages are passed to every sink byte for byte (trailing blanks included).
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+
+    // Adds a sink and returns its id, for removeSink.
+    int addSink(Sink sink);
+    void removeSink(int id);
+
+    void info(const std::string& message) { write(LogLevel::Info, message); }
+    void warning(const std::string& message) { write(LogLevel::Warning, message); }
+    void error(const std::string& message) { write(LogLevel::Error, message); }
+    void write(LogLevel level, const std::string& message);
+
+    int errorCount() const { return errors_; }
+
+private:
+    struct Entry {
+        int id;
+        Sink sink;
+    };
+    std::vector<Entry> sinks_;
+    int nextId_ = 1;
+    int errors_ = 0;
+};
+
+// A sink for tests: keeps every line.
+struct LogCapture {
+    struct Line {
+        LogLevel level;
+        std::string message;
+    };
+    std::vector<Line> lines;
+
+    Log::Sink sink() {
+        return [this](LogLevel level, const std::string& m) { lines.push_back({level, m}); };
+    }
+    bool contains(std::string_view message) const;
+    int count(LogLevel level) const;
+};
+
+// Writes "[level] message" to stderr.
+Log::Sink stderrSink();
+
+}  // namespace tilltime

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "scenes/art/svg_asset.hpp"
+
+namespace tilltime::art {
+
+// Number of different customer looks (0 ponytail and tote, 1 beard and cap, 2 kid with a
+// backpack, 3 grey bun and a basket).
+inline constexpr int kCustomerLooks = 4;
+
+// Side-view frames of one full stride, walking to the right; played in order, they loop.
+inline constexpr int kWalkFrames = 8;
+
+// Front-facing idle frames (breathing, a blink on frame 1, a small wave on frame 3).
+inline constexpr int kFrontFrames = 4;
+
+// Every customer picture has this size in reference pixels. The feet stand on the bottom edge
+// (with room for the drop shadow) and the figure is centred horizontally, so frames of one look
+// can be swapped in place.
+inline constexpr int kCustomerWidth = 200;
+inline constexpr int kCustomerHeight = 400;
+
+// All customer pictures, named "customer{L}_walk{F}" (F in 0..kWalkFrames-1),
+// "customer{L}_front{F}" (F in 0..kFrontFrames-1) and "customer{L}_side" (standing still,
+// side view) for every look L in 0..kCustomerLooks-1.
+SvgAssets customerArt();
+
+}  // namespace tilltime::art

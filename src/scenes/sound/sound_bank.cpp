@@ -1,0 +1,389 @@
+#include "scenes/sound/sound_bank.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "scenes/sound/music.hpp"
+#include "scenes/sound/synth.hpp"
+
+namespace tilltime::sound {
+
+namespace {
+
+using namespace synth;
+
+constexpr float kEffectPeak = 0.7f;
+
+// Seconds of sample i.
+double timeOf(std::size_t i) { return static_cast<double>(i) / kSampleRate; }
+
+// A short filtered noise hit: band-pass around `hz`, falling with time constant `decay`.
+std::vector<float> noiseHit(double seconds, double hz, double q, double decay,
+                            std::uint32_t seed) {
+    std::vector<float> out(samplesFor(seconds));
+    Noise noise(seed);
+    StateVariableFilter filter(hz, q);
+    const float k = decayFactor(decay);
+    float amp = 1.0f;
+    for (float& s : out) {
+        s = amp * filter.process(noise.next()).band;
+        amp *= k;
+    }
+    fadeEdges(out, 0.0003, 0.003);
+    return out;
+}
+
+// A sine whose pitch glides from `fromHz` towards `toHz` with time constant `glide`, with a
+// short attack and an exponential fall. `harmonic2` adds some of the octave.
+std::vector<float> glideTone(double seconds, double fromHz, double toHz, double glide,
+                             double attack, double decay, float harmonic2 = 0.0f) {
+    std::vector<float> out(samplesFor(seconds));
+    Phase phase;
+    const float k = decayFactor(decay);
+    const float g = decayFactor(glide);
+    const std::size_t rise = std::max<std::size_t>(1, samplesFor(attack));
+    float amp = 1.0f;
+    float toward = 1.0f;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double hz = toHz + (fromHz - toHz) * toward;
+        const double p = phase.tick(hz);
+        const float ramp = i < rise ? static_cast<float>(i) / static_cast<float>(rise) : 1.0f;
+        out[i] = ramp * amp * (sineCycle(p) + harmonic2 * sineCycle(2.0 * p));
+        amp *= k;
+        toward *= g;
+    }
+    fadeEdges(out, 0.0, 0.004);
+    return out;
+}
+
+PcmClip click() {
+    Track t(samplesFor(0.06), false);
+    t.mix(std::size_t{0}, glideTone(0.06, 1350.0, 1000.0, 0.01, 0.0008, 0.009), 0.8f);
+    t.mix(std::size_t{0}, glideTone(0.06, 620.0, 480.0, 0.02, 0.001, 0.016), 0.45f);
+    t.mix(std::size_t{0}, noiseHit(0.02, 3200.0, 1.2, 0.0015, 11u), 0.5f);
+    return finishEffect("click", t.samples(), kEffectPeak);
+}
+
+PcmClip popup() {
+    const std::size_t n = samplesFor(0.2);
+    std::vector<float> out(n);
+    Phase phase;
+    AdsrShape shape{0.006, 0.05, 0.55f, 0.08};
+    Adsr env(shape, 0.12);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = timeOf(i);
+        // Exponential rise from 330 Hz to about 1 kHz over the first 120 ms, then a hold.
+        const double hz = 330.0 * std::exp2(1.6 * std::min(t, 0.12) / 0.12);
+        const double p = phase.tick(hz);
+        const float wobble = 1.0f + 0.08f * sineCycle(t * 28.0);
+        out[i] = env.next() * wobble * (sineCycle(p) + 0.3f * sineCycle(2.0 * p));
+    }
+    return finishEffect("popup", out, kEffectPeak);
+}
+
+// A bright glassy chime note: FM with a harmonic ratio plus a soft fourth partial.
+std::vector<float> chimeNote(double hz, double seconds) {
+    std::vector<float> tone = fmTone({.hz = hz,
+                                      .ratio = 2.0,
+                                      .indexStart = 1.6,
+                                      .indexEnd = 0.2,
+                                      .indexDecay = 0.04,
+                                      .attack = 0.002,
+                                      .decay = 0.09,
+                                      .seconds = seconds});
+    const std::vector<float> glass = fmTone({.hz = hz * 4.0,
+                                             .ratio = 1.0,
+                                             .indexStart = 0.0,
+                                             .indexEnd = 0.0,
+                                             .indexDecay = 0.1,
+                                             .attack = 0.001,
+                                             .decay = 0.03,
+                                             .seconds = seconds});
+    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] += 0.25f * glass[i];
+    return tone;
+}
+
+PcmClip itemDone() {
+    Track t(samplesFor(0.25), false);
+    t.mix(0.0, chimeNote(noteHz(84), 0.16), 0.65f);   // C6
+    t.mix(0.07, chimeNote(noteHz(91), 0.18), 0.9f);   // G6
+    return finishEffect("item_done", t.samples(), kEffectPeak);
+}
+
+PcmClip itemTap() {
+    Track t(samplesFor(0.12), false);
+    // A bubble: the pitch shoots up as it pops.
+    t.mix(std::size_t{0}, glideTone(0.12, 380.0, 1250.0, 0.022, 0.002, 0.03, 0.15f), 1.0f);
+    t.mix(0.004, glideTone(0.05, 900.0, 1900.0, 0.01, 0.001, 0.008), 0.25f);
+    return finishEffect("item_tap", t.samples(), kEffectPeak);
+}
+
+// One metallic strike: a few inharmonic partials, the first one doubled slightly off pitch so
+// the two beat against each other (the shimmer).
+std::vector<float> coinStrike(double hz, double seconds) {
+    struct Partial {
+        double ratio;
+        float gain;
+        double decay;
+    };
+    constexpr std::array<Partial, 5> partials{{
+        {1.0, 1.0f, 0.16},
+        {1.0068, 0.7f, 0.2},
+        {2.76, 0.45f, 0.07},
+        {5.40, 0.2f, 0.035},
+        {8.93, 0.08f, 0.02},
+    }};
+    const std::size_t n = samplesFor(seconds);
+    std::vector<float> out(n, 0.0f);
+    for (const Partial& part : partials) {
+        const double f = hz * part.ratio;
+        if (f > 0.45 * kSampleRate) continue;
+        Phase phase;
+        const float k = decayFactor(part.decay);
+        float amp = part.gain;
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i] += amp * sineCycle(phase.tick(f));
+            amp *= k;
+        }
+    }
+    fadeEdges(out, 0.0008, 0.01);
+    return out;
+}
+
+PcmClip coin() {
+    Track t(samplesFor(0.3), false);
+    t.mix(std::size_t{0}, noiseHit(0.015, 6000.0, 1.5, 0.002, 23u), 0.35f);
+    t.mix(std::size_t{0}, coinStrike(2093.0, 0.3), 1.0f);
+    t.mix(0.055, coinStrike(2349.0, 0.24), 0.35f);  // the little bounce in the palm
+    return finishEffect("coin", t.samples(), kEffectPeak);
+}
+
+// A low thud under a band-passed crack: one mechanical clack.
+std::vector<float> clack(std::uint32_t seed) {
+    std::vector<float> out = noiseHit(0.05, 1700.0, 1.8, 0.006, seed);
+    const std::vector<float> thud = glideTone(0.05, 180.0, 80.0, 0.015, 0.0005, 0.02);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] += 0.8f * thud[i];
+    return out;
+}
+
+PcmClip cashRegister() {
+    Track t(samplesFor(0.7), false);
+    // "Ka": the key lever and the drawer latch.
+    t.mix(0.0, clack(31u), 1.0f);
+    t.mix(0.035, clack(37u), 0.6f);
+    // The drawer rolling out.
+    {
+        std::vector<float> roll(samplesFor(0.18));
+        Noise noise(41u);
+        OnePoleLowPass low(700.0);
+        for (std::size_t i = 0; i < roll.size(); ++i) {
+            const float shape = sineCycle(0.5 * static_cast<double>(i) /
+                                          static_cast<double>(roll.size()));
+            roll[i] = shape * low.process(noise.next());
+        }
+        t.mix(0.05, roll, 0.5f);
+    }
+    // "Ching": the bell, a Chowning-style inharmonic FM ring plus a pure top partial.
+    const std::vector<float> bell = fmTone({.hz = 1568.0,
+                                            .ratio = 1.4,
+                                            .indexStart = 3.5,
+                                            .indexEnd = 0.3,
+                                            .indexDecay = 0.12,
+                                            .attack = 0.001,
+                                            .decay = 0.22,
+                                            .seconds = 0.6});
+    const std::vector<float> top = fmTone({.hz = 3136.0,
+                                           .ratio = 1.0,
+                                           .indexStart = 0.0,
+                                           .indexEnd = 0.0,
+                                           .indexDecay = 0.1,
+                                           .attack = 0.001,
+                                           .decay = 0.14,
+                                           .seconds = 0.6});
+    t.mix(0.1, bell, 1.0f);
+    t.mix(0.1, top, 0.35f);
+    t.mix(0.1, noiseHit(0.02, 7000.0, 1.2, 0.003, 43u), 0.4f);
+    return finishEffect("cash_register", t.samples(), kEffectPeak);
+}
+
+PcmClip key() {
+    Track t(samplesFor(0.07), false);
+    t.mix(std::size_t{0}, noiseHit(0.03, 2600.0, 2.0, 0.003, 53u), 1.0f);
+    t.mix(std::size_t{0}, glideTone(0.04, 1150.0, 900.0, 0.01, 0.0005, 0.007), 0.55f);
+    // The key springing back up.
+    t.mix(0.038, noiseHit(0.02, 3600.0, 2.0, 0.0025, 59u), 0.35f);
+    return finishEffect("key", t.samples(), kEffectPeak);
+}
+
+// A brassy note: band-limited saw and square through two low-passes whose cutoff falls from
+// bright to mellow, with vibrato fading in after a moment.
+std::vector<float> brassNote(double hz, double gate, double release, float vibratoDepth) {
+    Adsr env({0.012, 0.15, 0.75f, release}, gate);
+    std::vector<float> out(env.length());
+    Phase phase;
+    OnePoleLowPass a(4000.0);
+    OnePoleLowPass b(4000.0);
+    const double step = hz / kSampleRate;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = timeOf(i);
+        const double vib =
+            1.0 + vibratoDepth * std::min(1.0, std::max(0.0, t - 0.25) * 3.0) *
+                      static_cast<double>(sineCycle(t * 5.5));
+        const double p = phase.tick(hz * vib);
+        if ((i & 31u) == 0) {
+            const double cutoff = 1400.0 + 4200.0 * std::exp(-t / 0.12);
+            a.setCutoff(cutoff);
+            b.setCutoff(cutoff);
+        }
+        const float raw = 0.6f * sawCycle(p, step) + 0.4f * squareCycle(p, step);
+        out[i] = env.next() * b.process(a.process(raw));
+    }
+    return out;
+}
+
+PcmClip success() {
+    const double length = 1.5;
+    Track t(samplesFor(length), false);
+    constexpr std::array<int, 4> run{72, 76, 79, 84};  // C5 E5 G5 C6
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const double at = 0.1 * static_cast<double>(i);
+        t.mix(at, brassNote(noteHz(run[i]), 0.085, 0.06, 0.0f), 0.5f);
+        t.mix(at, chimeNote(noteHz(run[i] + 12), 0.2), 0.18f);
+    }
+    // The final chord: C major with E6 on top, held and let ring.
+    constexpr std::array<int, 5> chord{60, 67, 72, 76, 84};
+    const double hold = 0.42;
+    for (const int note : chord) {
+        t.mix(hold, brassNote(noteHz(note), 0.62, 0.4, 0.004f), 0.28f);
+    }
+    t.mix(hold, chimeNote(noteHz(88), 0.6), 0.25f);
+    t.mix(hold, chimeNote(noteHz(96), 0.6), 0.12f);
+    // A soft sparkle of high noise swelling under the chord.
+    {
+        std::vector<float> air(samplesFor(0.9));
+        Noise noise(61u);
+        OnePoleHighPass high(5000.0);
+        for (std::size_t i = 0; i < air.size(); ++i) {
+            const float shape = sineCycle(0.5 * static_cast<double>(i) /
+                                          static_cast<double>(air.size()));
+            air[i] = shape * shape * high.process(noise.next());
+        }
+        t.mix(hold, air, 0.06f);
+    }
+    std::vector<float>& mixed = t.samples();
+    for (float& s : mixed) s = softClip(1.2f * s);
+    return finishEffect("success", mixed, kEffectPeak);
+}
+
+// One "wah" of a sad trombone: a saw through a resonant low-pass that opens and closes, the
+// pitch scooping up into the note, optional vibrato on a long final note.
+std::vector<float> wahNote(double hz, double gate, double release, bool wobble) {
+    Adsr env({0.03, 0.2, 0.8f, release}, gate);
+    std::vector<float> out(env.length());
+    Phase phase;
+    Phase sub;
+    StateVariableFilter filter(400.0, 2.2);
+    const double step = hz / kSampleRate;
+    const double total = gate + release;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = timeOf(i);
+        const double scoop = std::exp2(-0.6 / 12.0 * std::exp(-t / 0.03));
+        const double vib =
+            wobble ? std::exp2(0.35 / 12.0 * std::min(1.0, t * 2.0) *
+                               static_cast<double>(sineCycle(t * 5.0)))
+                   : 1.0;
+        const double f = hz * scoop * vib;
+        const double p = phase.tick(f);
+        if ((i & 15u) == 0) {
+            const double open = sineCycle(0.5 * std::min(1.0, t / total));  // 0 -> 1 -> 0
+            const double wah =
+                wobble ? 0.55 + 0.45 * static_cast<double>(sineCycle(t * 2.5 - 0.25)) : 1.0;
+            filter.set(350.0 + 1900.0 * open * wah, 2.2);
+        }
+        const float body = filter.process(sawCycle(p, step)).low;
+        out[i] = env.next() * (body + 0.35f * sineCycle(sub.tick(f)));
+    }
+    return out;
+}
+
+PcmClip fail() {
+    Track t(samplesFor(1.2), false);
+    constexpr std::array<int, 3> steps{67, 66, 65};  // G4 F#4 F4
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        t.mix(0.24 * static_cast<double>(i), wahNote(noteHz(steps[i]), 0.17, 0.05, false), 0.8f);
+    }
+    t.mix(0.72, wahNote(noteHz(64), 0.3, 0.17, true), 0.9f);  // E4, long and wobbly
+    return finishEffect("fail", t.samples(), kEffectPeak);
+}
+
+PcmClip scan() {
+    std::vector<float> out(samplesFor(0.25), 0.0f);
+    Adsr env({0.003, 0.05, 0.85f, 0.02}, 0.2);
+    Phase phase;
+    const double hz = 1760.0;
+    for (float& s : out) {
+        const double p = phase.tick(hz);
+        // Odd partials only, rolled off: a rounded square that stays below 10 kHz.
+        const float tone =
+            sineCycle(p) + 0.22f * sineCycle(3.0 * p) + 0.07f * sineCycle(5.0 * p);
+        s = env.next() * tone;
+    }
+    return finishEffect("scan", out, kEffectPeak);
+}
+
+PcmClip star() {
+    Track t(samplesFor(0.25), false);
+    t.mix(std::size_t{0}, glideTone(0.05, 600.0, 1400.0, 0.01, 0.001, 0.012), 0.5f);
+    constexpr std::array<int, 4> pings{96, 100, 103, 108};  // C7 E7 G7 C8
+    for (std::size_t i = 0; i < pings.size(); ++i) {
+        const std::vector<float> ping = fmTone({.hz = noteHz(pings[i]),
+                                                .ratio = 1.5,
+                                                .indexStart = 0.8,
+                                                .indexEnd = 0.0,
+                                                .indexDecay = 0.02,
+                                                .attack = 0.001,
+                                                .decay = 0.045,
+                                                .seconds = 0.16});
+        t.mix(0.028 * static_cast<double>(i), ping, 0.55f - 0.06f * static_cast<float>(i));
+    }
+    {
+        std::vector<float> glitter(samplesFor(0.2));
+        Noise noise(71u);
+        StateVariableFilter band(7500.0, 3.0);
+        const float k = decayFactor(0.05);
+        float amp = 1.0f;
+        for (float& s : glitter) {
+            s = amp * band.process(noise.next()).band;
+            amp *= k;
+        }
+        t.mix(0.02, glitter, 0.35f);
+    }
+    return finishEffect("star", t.samples(), kEffectPeak);
+}
+
+}  // namespace
+
+std::vector<PcmClip> synthesizeSounds() {
+    std::vector<PcmClip> clips;
+    clips.reserve(13);
+    clips.push_back(click());
+    clips.push_back(popup());
+    clips.push_back(itemDone());
+    clips.push_back(itemTap());
+    clips.push_back(coin());
+    clips.push_back(cashRegister());
+    clips.push_back(key());
+    clips.push_back(success());
+    clips.push_back(fail());
+    clips.push_back(scan());
+    clips.push_back(star());
+    clips.push_back(gameplayMusic());
+    clips.push_back(menuMusic());
+    return clips;
+}
+
+}  // namespace tilltime::sound
