@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/component.hpp"
+#include "engine/world.hpp"
+
+namespace tilltime {
+
+// A sound: mono 16-bit samples.
+struct AudioClip {
+    std::string name;
+    int sampleRate = 44100;
+    std::vector<std::int16_t> samples;
+    double seconds() const { return sampleRate > 0 ? double(samples.size()) / sampleRate : 0; }
+};
+using ClipPtr = std::shared_ptr<const AudioClip>;
+
+// Where sound is heard: SDL_mixer in a window, nothing in headless runs.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual void playOneShot(const AudioClip& clip, float volume) = 0;
+    // A voice that a source can stop; `voice` is the source's own id.
+    virtual void play(int voice, const AudioClip& clip, bool loop, float volume) = 0;
+    virtual void stop(int voice) = 0;
+    virtual void setVolume(int voice, float volume) = 0;
+};
+
+// The clips by name and what is heard. Every one-shot, play and stop goes to the trace as a
+// "sound" line, also when nothing can be heard.
+class Audio : public Subsystem {
+public:
+    explicit Audio(World& world) : world_(world) {}
+    void setOutput(AudioOutput* output) { output_ = output; }
+
+    ClipPtr add(AudioClip clip);
+    ClipPtr clip(std::string_view name) const;  // nullptr and an error in the log when missing
+
+    void playOneShot(const ClipPtr& clip, float volume);
+    void play(int voice, const ClipPtr& clip, bool loop, float volume);
+    void stop(int voice, const ClipPtr& clip);
+    void setVolume(int voice, float volume);
+    int newVoice() { return nextVoice_++; }
+
+private:
+    World& world_;
+    AudioOutput* output_ = nullptr;
+    std::map<std::string, ClipPtr, std::less<>> clips_;
+    int nextVoice_ = 1;
+};
+
+// A sound source on an object: its own clip with play, stop, loop and volume, and one-shot
+// sounds of any clip. Disabling it stops its clip.
+class AudioSource : public Behaviour<AudioSource> {
+public:
+    static constexpr std::string_view kType = "AudioSource";
+
+    ClipPtr clip;
+    bool loop = false;
+    bool playOnAwake = false;
+    float volume = 1;
+
+    void play();
+    void stop();
+    void playOneShot(const ClipPtr& clip, float volumeScale = 1);
+    bool isPlaying() const;
+    void setVolume(float v);
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    int voice_ = 0;
+    double endsAt_ = -1;  // unscaled time the clip ends when not looping
+    bool playing_ = false;
+};
+
+}  // namespace tilltime
