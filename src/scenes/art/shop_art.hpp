@@ -57,9 +57,9 @@ struct TillLayout {
 // Compartment centres of "drawer": the three coin cups (1, 2 and 5) and the note tray.
 struct DrawerLayout {
     static constexpr int kNoteX = 150;
-    static constexpr int kCoin1X = 360;
-    static constexpr int kCoin2X = 470;
-    static constexpr int kCoin5X = 580;
+    static constexpr int kCoin1X = 336;
+    static constexpr int kCoin2X = 446;
+    static constexpr int kCoin5X = 556;
     static constexpr int kCompartmentY = 100;
 };
 

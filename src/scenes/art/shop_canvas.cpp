@@ -43,7 +43,9 @@ Paint stroke(std::string_view colour, double width, double opacity) {
 
 namespace {
 
-std::string pt(Point p) { return num(p.x) + " " + num(p.y); }
+std::string pt(Point p) {
+    return num(p.x) + " " + num(p.y);
+}
 
 std::string attr(std::string_view name, const std::string& value) {
     std::string s = " ";
@@ -54,7 +56,15 @@ std::string attr(std::string_view name, const std::string& value) {
     return s;
 }
 
-std::string attr(std::string_view name, double value) { return attr(name, num(value)); }
+std::string attr(std::string_view name, double value) {
+    return attr(name, num(value));
+}
+
+// Bounding-box gradient coordinates are written as percentages, which every rasteriser
+// reads the same way.
+std::string percent(std::string_view name, double fraction) {
+    return attr(name, num(fraction * 100) + "%");
+}
 
 std::string pointList(const std::vector<Point>& points) {
     std::string s;
@@ -121,8 +131,8 @@ PathBuilder& PathBuilder::close() {
     return *this;
 }
 
-std::string roundedRectPath(double x, double y, double w, double h, double tl, double tr,
-                            double br, double bl) {
+std::string roundedRectPath(double x, double y, double w, double h, double tl, double tr, double br,
+                            double bl) {
     PathBuilder b;
     b.moveTo({x + tl, y}).lineTo({x + w - tr, y});
     if (tr > 0) b.arcTo(tr, tr, false, true, {x + w, y + tr});
@@ -195,19 +205,23 @@ void Canvas::polyline(const std::vector<Point>& points, const Paint& paint) {
     shape("polyline", attr("points", pointList(points)), paint);
 }
 
-void Canvas::path(const std::string& d, const Paint& paint) { shape("path", attr("d", d), paint); }
+void Canvas::path(const std::string& d, const Paint& paint) {
+    shape("path", attr("d", d), paint);
+}
 
 std::string Canvas::linearGradient(Point from, Point to, const std::vector<GradientStop>& stops) {
     const std::string id = "g" + std::to_string(gradients_++);
-    defs_ += "<linearGradient" + attr("id", id) + attr("x1", from.x) + attr("y1", from.y) +
-             attr("x2", to.x) + attr("y2", to.y) + ">" + stopList(stops) + "</linearGradient>\n";
+    defs_ += "<linearGradient" + attr("id", id) + percent("x1", from.x) + percent("y1", from.y) +
+             percent("x2", to.x) + percent("y2", to.y) + ">" + stopList(stops) +
+             "</linearGradient>\n";
     return "url(#" + id + ")";
 }
 
 std::string Canvas::radialGradient(Point centre, double r, const std::vector<GradientStop>& stops) {
     const std::string id = "g" + std::to_string(gradients_++);
-    defs_ += "<radialGradient" + attr("id", id) + attr("cx", centre.x) + attr("cy", centre.y) +
-             attr("r", r) + ">" + stopList(stops) + "</radialGradient>\n";
+    defs_ += "<radialGradient" + attr("id", id) + percent("cx", centre.x) +
+             percent("cy", centre.y) + percent("r", r) + ">" + stopList(stops) +
+             "</radialGradient>\n";
     return "url(#" + id + ")";
 }
 
@@ -236,7 +250,9 @@ SvgAsset Canvas::finish(std::string name) const {
     return SvgAsset{std::move(name), std::move(svg)};
 }
 
-std::string translate(double x, double y) { return "translate(" + num(x) + " " + num(y) + ")"; }
+std::string translate(double x, double y) {
+    return "translate(" + num(x) + " " + num(y) + ")";
+}
 
 std::string rotate(double degrees, Point about) {
     return "rotate(" + num(degrees) + " " + num(about.x) + " " + num(about.y) + ")";
@@ -254,16 +270,19 @@ void block(Canvas& c, double x, double y, double w, double h, double radius, dou
     c.rect(x, y, w, h - depth, radius, inked(colours.face));
     const double inset = std::min(radius * 0.6, w * 0.1) + 4;
     const double glossH = std::max(4.0, (h - depth) * 0.22);
-    c.rect(x + inset, y + 5, w - 2 * inset, glossH, glossH / 2,
-           solid(colours.highlight, 0.85));
+    c.rect(x + inset, y + 5, w - 2 * inset, glossH, glossH / 2, solid(colours.highlight, 0.85));
 }
 
 void softShadow(Canvas& c, Point centre, double rx, double ry, double strength) {
-    constexpr int kRings = 7;
-    for (int i = 0; i < kRings; ++i) {
-        const double t = 1.0 - static_cast<double>(i) / kRings;
-        c.ellipse(centre, rx * t, ry * t, solid(ink::outline, strength / kRings * 1.4));
-    }
+    // A round radial fade, squashed into an ellipse by the group transform.
+    const std::string fade = c.radialGradient({0.5, 0.5}, 0.5,
+                                              {{0, std::string(ink::outline), strength},
+                                               {0.55, std::string(ink::outline), strength * 0.6},
+                                               {1, std::string(ink::outline), 0}});
+    c.beginGroup(translate(centre.x, centre.y) + " scale(" + num(rx / 100) + " " + num(ry / 100) +
+                 ")");
+    c.circle({0, 0}, 100, solid(fade));
+    c.endGroup();
 }
 
 }  // namespace tilltime::art

@@ -82,7 +82,7 @@ std::string num(double v);
 
 // Builds path data ("d") with absolute commands.
 class PathBuilder {
-public:
+  public:
     PathBuilder& moveTo(Point p);
     PathBuilder& lineTo(Point p);
     PathBuilder& quadTo(Point control, Point p);
@@ -92,14 +92,14 @@ public:
     PathBuilder& close();
     const std::string& str() const { return d_; }
 
-private:
+  private:
     std::string d_;
 };
 
 // Path data of a rectangle with its own radius per corner (top-left, top-right, bottom-right,
 // bottom-left).
-std::string roundedRectPath(double x, double y, double w, double h, double tl, double tr,
-                            double br, double bl);
+std::string roundedRectPath(double x, double y, double w, double h, double tl, double tr, double br,
+                            double bl);
 // Path data of a closed polygon.
 std::string polygonPath(const std::vector<Point>& points);
 // Corner points of an n-pointed star, starting straight up and going clockwise.
@@ -113,7 +113,7 @@ struct GradientStop {
 
 // One SVG document being drawn, in reference pixels with the origin at the top left.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
 
     int width() const { return width_; }
@@ -138,7 +138,7 @@ public:
 
     SvgAsset finish(std::string name) const;
 
-private:
+  private:
     void shape(std::string_view tag, const std::string& attributes, const Paint& paint);
 
     int width_;

@@ -194,9 +194,9 @@ void framedPicture(Canvas& c, double x, double y, double w, double h) {
 }
 
 // One shelf board: a lit top face, a teal front and a white price strip with labels.
-void shelfBoard(Canvas& c, double left, double right, double top) {
+void shelfBoard(Canvas& c, double left, double right, double top, bool castsShadow) {
     const double w = right - left;
-    c.rect(left, top + 40, w, 14, 0, solid(ink::tealShade, 0.25));
+    if (castsShadow) c.rect(left, top + 40, w, 14, 0, solid(ink::tealShade, 0.25));
     c.rect(left, top, w, 8, 0, solid(ink::tealLight));
     c.rect(left, top + 8, w, 18, 0, solid(ink::teal));
     c.rect(left, top + 26, w, 14, 0, solid(ink::white));
@@ -218,12 +218,12 @@ void shelfUnit(Canvas& c, double stopX) {
     const double bottom = 604;
     softShadow(c, {(left + right) / 2, bottom}, 540, 16, 0.3);
     // Back panel, lighter at the top where the lamps shine.
-    const std::string back = c.linearGradient(
-        {0, 0}, {0, 1}, {{0, std::string(ink::tealPale)}, {1, "#B6E4DC"}});
+    const std::string back =
+        c.linearGradient({0, 0}, {0, 1}, {{0, std::string(ink::tealPale)}, {1, "#B6E4DC"}});
     c.rect(left, 170, right - left, bottom - 170, 0, solid(back));
     c.rect(left + 40, 176, right - left - 80, 12, 0, solid(ink::tealShade, 0.25));
     for (int row = 0; row < 3; ++row) {
-        shelfBoard(c, left + 36, right - 36, AisleLayout::kShelfTop[row]);
+        shelfBoard(c, left + 36, right - 36, AisleLayout::kShelfTop[row], row < 2);
     }
     // The uprights on both sides.
     for (double ux : {left, right - 40}) {
@@ -297,7 +297,7 @@ void shopWindow(Canvas& c, double x, double y, double w, double h) {
         c.linearGradient({0, 0}, {0, 1}, {{0, "#8ED6F5"}, {1, std::string(ink::skyLight)}});
     c.rect(x, y, w, h, 4, solid(sky));
     // Clouds.
-    for (Point p : {Point{x + 90, y + 60}, Point{x + 330, y + 90}}) {
+    for (Point p : {Point{x + 100, y + 44}, Point{x + 340, y + 64}}) {
         c.ellipse(p, 46, 18, solid(ink::white));
         c.circle({p.x - 14, p.y - 12}, 20, solid(ink::white));
         c.circle({p.x + 16, p.y - 16}, 24, solid(ink::white));
@@ -310,10 +310,10 @@ void shopWindow(Canvas& c, double x, double y, double w, double h) {
         std::string_view wall;
         std::string_view roof;
     };
-    static const House kHouses[] = {{20, 120, 120, "#FFD9B3", "#D9483A"},
-                                    {150, 100, 150, "#CDEBD9", "#3592BC"},
-                                    {262, 130, 110, "#FFE9A8", "#B9783F"},
-                                    {400, 96, 140, "#F9D0D8", "#1E8277"}};
+    static const House kHouses[] = {{20, 120, 100, "#FFD9B3", "#D9483A"},
+                                    {150, 100, 124, "#CDEBD9", "#3592BC"},
+                                    {262, 130, 92, "#FFE9A8", "#B9783F"},
+                                    {400, 96, 116, "#F9D0D8", "#1E8277"}};
     const double ground = y + h - 60;
     for (const House& house : kHouses) {
         const double hx = x + house.x;
@@ -338,12 +338,11 @@ void shopWindow(Canvas& c, double x, double y, double w, double h) {
     c.polygon({{x + 40, y}, {x + 110, y}, {x + 10, y + 130}, {x, y + 130}, {x, y + 52}},
               solid(ink::white, 0.35));
     c.line({x + w / 2, y}, {x + w / 2, y + h}, stroke(ink::wood, 14));
-    c.line({x, y + h * 0.45}, {x + w, y + h * 0.45}, stroke(ink::wood, 12));
     c.line({x + w / 2 - 7, y}, {x + w / 2 - 7, y + h}, stroke(ink::outline, 2));
     c.line({x + w / 2 + 7, y}, {x + w / 2 + 7, y + h}, stroke(ink::outline, 2));
     outlineRect(c, x, y, w, h, 4);
     // A striped awning over the window.
-    const double top = y - 40;
+    const double top = y - 74;
     const int stripes = 10;
     const double sw = (w + 60) / stripes;
     for (int i = 0; i < stripes; ++i) {
@@ -370,9 +369,10 @@ void backShelf(Canvas& c, double x, double y, double w, double h) {
         std::string_view colour;
         bool jar;
     };
-    static const Item kTop[] = {{20, 60, 90, ink::tomato, false},   {88, 46, 70, ink::sky, true},
-                                {142, 60, 96, ink::sunflower, false}, {212, 46, 66, ink::green, true},
-                                {266, 60, 84, ink::sky, false},      {334, 46, 70, ink::tomato, true}};
+    static const Item kTop[] = {
+        {20, 60, 90, ink::tomato, false},     {88, 46, 70, ink::sky, true},
+        {142, 60, 96, ink::sunflower, false}, {212, 46, 66, ink::green, true},
+        {266, 60, 84, ink::sky, false},       {334, 46, 70, ink::tomato, true}};
     for (int row = 0; row < 2; ++row) {
         const double board = boards[row];
         for (const Item& item : kTop) {
@@ -405,9 +405,8 @@ SvgAsset counterBackground() {
     floorTiles(c, 600, kW, kH - 600);
     shopWindow(c, 110, 130, 470, 250);
     backShelf(c, 820, 150, 380, 250);
-    wallClock(c, {700, 170}, 40);
+    wallClock(c, {700, 200}, 40);
     ceilingBeam(c, kW);
-    pendantLamp(c, 700, 26, 30);
     pendantLamp(c, 1010, 26, 20);
     return c.finish("counter_bg");
 }
@@ -423,9 +422,9 @@ SvgAsset counterDesk() {
     const double panelW = (kW - 28 - 40.0 * (panels + 1)) / panels;
     for (int i = 0; i < panels; ++i) {
         const double px = 14 + 40 + i * (panelW + 40);
-        c.rect(px, 70, panelW, 136, 12, solid(ink::tealShade));
-        c.rect(px, 70, panelW, 12, 6, solid(ink::outline, 0.2));
-        c.rect(px + 10, 188, panelW - 20, 8, 4, solid(ink::tealLight, 0.45));
+        c.rect(px, 70, panelW, 136, 12, solid("#27A394"));
+        c.rect(px, 70, panelW, 16, 8, solid(ink::tealShade));
+        c.rect(px + 10, 190, panelW - 20, 8, 4, solid(ink::tealLight, 0.6));
         c.rect(px - 6, 64, panelW + 12, 148, 16, stroke(ink::white, 5));
     }
     c.rect(14, kH - 26, kW - 28, 26, 0, solid(ink::tealShade));
