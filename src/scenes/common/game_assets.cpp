@@ -1,0 +1,39 @@
+#include "scenes/common/game_assets.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/render/assets.hpp"
+#include "scenes/art/customer_art.hpp"
+#include "scenes/art/shop_art.hpp"
+#include "scenes/art/ui_art.hpp"
+#include "scenes/common/goods.hpp"
+#include "scenes/sound/sound_bank.hpp"
+
+namespace tilltime {
+
+std::string goodSprite(int index, const char* use) {
+    return "good" + std::to_string(index) + "_" + use;
+}
+
+void loadGameAssets(World& world) {
+    Assets& assets = world.service<Assets>();
+    if (assets.has("aisle_wall")) return;
+
+    for (const art::SvgAssets& pack : {art::shopArt(), art::uiArt(), art::customerArt()})
+        for (const art::SvgAsset& a : pack) assets.addSvg(a.name, a.svg);
+
+    for (int i = 0; i < kGoodsCount; ++i) {
+        const std::string_view emoji = kGoods[static_cast<std::size_t>(i)].emoji;
+        assets.addEmoji(goodSprite(i, "wall"), emoji, GoodSizes::kWall);
+        assets.addEmoji(goodSprite(i, "order"), emoji, GoodSizes::kOrder);
+        assets.addEmoji(goodSprite(i, "trolley"), emoji, GoodSizes::kTrolley);
+        assets.addEmoji(goodSprite(i, "counter"), emoji, GoodSizes::kCounter);
+    }
+    assets.addEmoji("emoji_cart", "🛒", 64);
+    assets.addEmoji("emoji_receipt", "🧾", 64);
+
+    Audio& audio = world.service<Audio>();
+    for (sound::PcmClip& clip : sound::synthesizeSounds())
+        audio.add(AudioClip{std::move(clip.name), clip.sampleRate, std::move(clip.samples)});
+}
+
+}  // namespace tilltime

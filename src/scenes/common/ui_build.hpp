@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/graphics.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/world.hpp"
+
+namespace tilltime::ui {
+
+// Small builders for scene code: each makes a child object at a position (canvas pixels) with
+// one piece of UI on it and returns what was made.
+
+inline constexpr Color kInk = Color::hex(0x2D2A32);
+inline constexpr Color kTomato = Color::hex(0xFF6B5B);
+inline constexpr Color kSunflower = Color::hex(0xFFC83D);
+inline constexpr Color kSky = Color::hex(0x5BC0EB);
+inline constexpr Color kCream = Color::hex(0xFFF4E0);
+
+// An image of a named sprite at its native size (or `size` when given).
+Image& image(Object& parent, std::string name, std::string_view sprite, Vec2 position,
+             Vec2 size = {});
+// A plain coloured rectangle.
+Image& rect(Object& parent, std::string name, Vec2 position, Vec2 size, Color color);
+Text& label(Object& parent, std::string name, std::string text, int fontSize, Vec2 position,
+            Vec2 size, Color color = kInk, bool bold = true);
+// A button of a named sprite, with an optional label on it; wire `onClick` afterwards.
+Button& button(Object& parent, std::string name, std::string_view sprite, Vec2 position,
+               std::string text = {}, int fontSize = 34);
+// A pop-in panel: a veil over the whole view, a card of `sprite` with a title in its bar.
+// Returns the card, whose parent (the panel root, inactive) is what the game shows and hides.
+Object& panel(Object& parent, std::string name, std::string_view sprite, std::string title);
+
+}  // namespace tilltime::ui
