@@ -14,7 +14,11 @@ Log& Component::log() const { return object_->world().log(); }
 const Time& Component::time() const { return object_->world().time(); }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && object_->activeInHierarchy() && !object_->destroyPending();
+    if (!enabled_) return false;
+    // Inactive or destroyed anywhere up the tree: a destroyed object's subtree stops at once.
+    for (const Object* o = object_; o; o = o->parent())
+        if (!o->activeSelf() || o->destroyPending()) return false;
+    return true;
 }
 
 void Component::setEnabled(bool enabled) {
@@ -56,6 +60,12 @@ void Component::invoke(std::string_view op, double delay, const Arg& arg) {
     if (index < 0) {
         log().error(std::string(typeName()) + " has no operation '" + std::string(op) +
                     "' to call later");
+        return;
+    }
+    const OpTable::Op& entry = ops().at(index);
+    if (!argFits(arg, entry.kind)) {
+        log().error(std::string(typeName()) + "." + entry.name + " takes " +
+                    argKindName(entry.kind) + ", so it can't be called later with that");
         return;
     }
     world().scheduler().schedule(*this, index, time().time + delay, 0, arg);

@@ -142,6 +142,12 @@ void Object::destroy() {
     if (destroyPending_) return;
     destroyPending_ = true;
     world_->anyDestroyPending_ = true;
+    // The routines of the subtree stop now, as on deactivation; the objects go at frame end.
+    const auto stopRoutines = [](Object& o, const auto& self) -> void {
+        for (const auto& c : o.components_) c->stopAllRoutines();
+        for (const auto& child : o.children_) self(*child, self);
+    };
+    stopRoutines(*this, stopRoutines);
 }
 
 void Object::keepAlive() {

@@ -1,5 +1,6 @@
 #include "engine/random.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -50,7 +51,8 @@ float Random::range(float lo, float hi) {
     }
     if (hi <= lo) return lo;
     std::uniform_real_distribution<double> dist(lo, std::nextafter(hi, hi + 1.0f));
-    return static_cast<float>(dist(engine_));
+    // A draw just under the float above hi rounds up to it: keep hi the top.
+    return std::min(static_cast<float>(dist(engine_)), hi);
 }
 
 }  // namespace tilltime

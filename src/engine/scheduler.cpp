@@ -7,7 +7,12 @@
 namespace tilltime {
 
 void Scheduler::schedule(Component& target, int op, double due, double period, Arg arg) {
-    heap_.push_back(Entry{due, nextSeq_++, period, Ref<Component>(target), op, std::move(arg)});
+    Entry e{due, nextSeq_++, period, Ref<Component>(target), op, std::move(arg)};
+    if (running_) {
+        incoming_.push_back(std::move(e));
+        return;
+    }
+    heap_.push_back(std::move(e));
     std::push_heap(heap_.begin(), heap_.end(), later);
 }
 
@@ -15,18 +20,23 @@ void Scheduler::cancel(const Component& target, int op) {
     const auto matches = [&](const Entry& e) {
         return e.target.raw() == &target && (op < 0 || e.op == op);
     };
+    std::erase_if(incoming_, matches);
     if (std::erase_if(heap_, matches) > 0) std::make_heap(heap_.begin(), heap_.end(), later);
 }
 
 bool Scheduler::pending(const Component& target, int op) const {
-    return std::any_of(heap_.begin(), heap_.end(), [&](const Entry& e) {
+    const auto matches = [&](const Entry& e) {
         return e.target.get() == &target && (op < 0 || e.op == op);
-    });
+    };
+    return std::any_of(heap_.begin(), heap_.end(), matches) ||
+           std::any_of(incoming_.begin(), incoming_.end(), matches);
 }
 
 void Scheduler::run(double now) {
-    const std::uint64_t passLimit = nextSeq_;
-    while (!heap_.empty() && heap_.front().due <= now && heap_.front().seq < passLimit) {
+    // Calls scheduled while the pass runs (a repeat's next turn too) wait in incoming_ for the
+    // next pass, even when already due, without holding back the calls due behind them.
+    running_ = true;
+    while (!heap_.empty() && heap_.front().due <= now) {
         std::pop_heap(heap_.begin(), heap_.end(), later);
         Entry e = std::move(heap_.back());
         heap_.pop_back();
@@ -36,6 +46,12 @@ void Scheduler::run(double now) {
         const OpTable::Op& op = target->ops().at(e.op);
         op.invoke(*target, e.arg);
     }
+    running_ = false;
+    for (Entry& e : incoming_) {
+        heap_.push_back(std::move(e));
+        std::push_heap(heap_.begin(), heap_.end(), later);
+    }
+    incoming_.clear();
 }
 
 }  // namespace tilltime

@@ -20,8 +20,11 @@ public:
     bool pending(const Component& target, int op) const;
     // Runs every call due at `now`.
     void run(double now);
-    std::size_t size() const { return heap_.size(); }
-    void clear() { heap_.clear(); }
+    std::size_t size() const { return heap_.size() + incoming_.size(); }
+    void clear() {
+        heap_.clear();
+        incoming_.clear();
+    }
 
 private:
     struct Entry {
@@ -36,7 +39,9 @@ private:
         return a.due != b.due ? a.due > b.due : a.seq > b.seq;
     }
     std::vector<Entry> heap_;
+    std::vector<Entry> incoming_;  // scheduled during run(), for the next pass
     std::uint64_t nextSeq_ = 0;
+    bool running_ = false;
 };
 
 }  // namespace tilltime

@@ -108,7 +108,8 @@ void World::startRoutine(Component& owner, Routine routine) {
     }
     routine.begin(time_);
     if (routine.done()) return;
-    newRoutines_.push_back({Ref<Component>(owner), owner.routineEpoch(), std::move(routine)});
+    newRoutines_.push_back(
+        {Ref<Component>(owner), owner.routineEpoch(), std::move(routine), time_.frameCount});
 }
 
 void World::collectComponents() {
@@ -130,6 +131,12 @@ void World::runStarts() {
 }
 
 void World::runRoutines() {
+    // Routines started since the last pass in an earlier frame (in its scene-load phase, or
+    // between frames) take part in this pass; those started in this frame wait for the next.
+    std::vector<RoutineSlot> thisFrame;
+    for (auto& slot : newRoutines_)
+        (slot.frame < time_.frameCount ? routines_ : thisFrame).push_back(std::move(slot));
+    newRoutines_ = std::move(thisFrame);
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineSlot& slot = routines_[i];

@@ -120,6 +120,7 @@ private:
         Ref<Component> owner;
         int epoch;
         Routine routine;
+        std::int64_t frame;  // started in this frame
     };
     std::vector<RoutineSlot> routines_;
     std::vector<RoutineSlot> newRoutines_;
