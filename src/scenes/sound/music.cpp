@@ -5,9 +5,17 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "scenes/sound/synth.hpp"
+
+// The loops are built like tracker music: a short instrument note is rendered once per pitch and
+// mixed in at every place it is played (the long bass and pad notes, mostly played once, go
+// through one reused buffer). Everything is mixed into a looping track, so a note that rings
+// past the end of the loop comes back in at its start and the seam is seamless.
 
 namespace tilltime::sound {
 
@@ -17,7 +25,7 @@ using namespace synth;
 
 constexpr float kMusicPeak = 0.38f;
 
-// A note of a part: start and length in beats, MIDI pitch.
+// A note of a part: start and length in beats, MIDI pitch (or an interval for the bass).
 struct Note {
     double beat;
     double length;
@@ -33,7 +41,7 @@ struct Chord {
 // Beats to samples for a tempo whose beat is a whole number of samples, so the loop length is
 // exact.
 class Grid {
-public:
+  public:
     explicit Grid(int bpm) : samplesPerBeat_(static_cast<std::size_t>(kSampleRate * 60 / bpm)) {}
     std::size_t at(double beat) const {
         return static_cast<std::size_t>(std::lround(beat * static_cast<double>(samplesPerBeat_)));
@@ -42,69 +50,99 @@ public:
         return beats * static_cast<double>(samplesPerBeat_) / kSampleRate;
     }
 
-private:
+  private:
     std::size_t samplesPerBeat_;
 };
 
-// Marimba: FM with a ratio near the bar's fourth partial and a quickly closing index.
-std::vector<float> marimba(int pitch, double ring) {
-    return fmTone({.hz = noteHz(pitch),
-                   .ratio = 4.0,
-                   .indexStart = 1.3,
-                   .indexEnd = 0.05,
-                   .indexDecay = 0.025,
-                   .attack = 0.0015,
-                   .decay = ring,
-                   .seconds = ring * 3.0});
-}
-
-// Music box: a pure tone with a short bright tine at the start.
-std::vector<float> musicBox(int pitch) {
-    return fmTone({.hz = noteHz(pitch),
-                   .ratio = 3.0,
-                   .indexStart = 0.9,
-                   .indexEnd = 0.0,
-                   .indexDecay = 0.06,
-                   .attack = 0.002,
-                   .decay = 0.45,
-                   .seconds = 1.4});
-}
-
-// Warm pad: two slightly detuned triangles, softened, slow in and out.
-std::vector<float> pad(int pitch, double gate) {
-    Adsr env({0.35, 0.5, 0.8f, 0.6}, gate);
-    std::vector<float> out(env.length());
-    const double hz = noteHz(pitch);
-    Phase a;
-    Phase b(0.37);
-    OnePoleLowPass soft(1600.0);
-    for (float& s : out) {
-        const float raw = triangleCycle(a.tick(hz * 1.0023)) + triangleCycle(b.tick(hz * 0.9977));
-        s = env.next() * soft.process(0.5f * raw);
+// Rendered notes by (instrument, pitch or chord), made on first use.
+class NoteCache {
+  public:
+    template <class Render>
+    const std::vector<float>& get(int instrument, int pitch, Render render) {
+        const auto key = std::make_pair(instrument, pitch);
+        auto found = notes_.find(key);
+        if (found == notes_.end()) found = notes_.emplace(key, render()).first;
+        return found->second;
     }
+
+  private:
+    std::map<std::pair<int, int>, std::vector<float>> notes_;
+};
+
+enum Instrument : int { kMarimba, kMusicBox, kStab, kArp };
+
+// Marimba: the fundamental, the bar's fourth partial and a faint tenth, each fading at its own
+// rate (the higher, the faster).
+std::vector<float> marimba(int pitch) {
+    const double hz = noteHz(pitch);
+    std::vector<float> out(samplesFor(0.65), 0.0f);
+    addDecayingSine(out, hz, 1.0f, 0.22);
+    addDecayingSine(out, hz * 4.0, 0.3f, 0.06);
+    addDecayingSine(out, hz * 9.9, 0.08f, 0.015);
+    fadeEdges(out, 0.0015, 0.05);
+    return out;
+}
+
+// Music box: a pure tine with a second harmonic and a short, bright inharmonic ping on top.
+std::vector<float> musicBox(int pitch) {
+    const double hz = noteHz(pitch);
+    std::vector<float> out(samplesFor(1.3), 0.0f);
+    addDecayingSine(out, hz, 1.0f, 0.5);
+    addDecayingSine(out, hz * 2.0, 0.25f, 0.18);
+    addDecayingSine(out, hz * 5.43, 0.3f, 0.035);
+    fadeEdges(out, 0.002, 0.08);
     return out;
 }
 
 // Round bass: a sine with a little of its second and third harmonics so it carries on small
 // speakers, plucked (fast decay to a low sustain).
-std::vector<float> bass(int pitch, double gate) {
-    Adsr env({0.004, 0.18, 0.45f, 0.07}, gate);
-    std::vector<float> out(env.length());
-    const double hz = noteHz(pitch);
-    Phase phase;
-    for (float& s : out) {
-        const double p = phase.tick(hz);
-        s = env.next() * (sineCycle(p) + 0.35f * sineCycle(2.0 * p) + 0.12f * sineCycle(3.0 * p));
+// Written into `out`, which is reused from note to note rather than cached (most bass notes are
+// played once, and they are long).
+void bass(int pitch, double gate, std::vector<float>& out) {
+    const AdsrShape shape{0.004, 0.18, 0.45f, 0.07};
+    out.assign(Adsr(shape, gate).length(), 0.0f);
+    addSteadyWave(out, noteHz(pitch), 0.0, [](float p) {
+        return sineCycleF(p) + 0.35f * sineCycleF(2.0f * p) + 0.12f * sineCycleF(3.0f * p);
+    });
+    Adsr::apply(shape, gate, out);
+}
+
+// Warm pad of a whole chord: two slightly detuned triangles a tone, slow in and out. Written
+// into `out`, reused like the bass.
+void pad(const std::array<int, 3>& tones, double gate, std::vector<float>& out) {
+    const AdsrShape shape{0.35, 0.5, 0.8f, 0.6};
+    out.assign(Adsr(shape, gate).length(), 0.0f);
+    const auto triangle = [](float p) { return triangleCycleF(p) * (1.0f / 6.0f); };
+    constexpr std::array<double, 2> detune{1.0023, 0.9977};
+    double start = 0.0;
+    for (const int tone : tones) {
+        for (const double d : detune) {
+            addSteadyWave(out, noteHz(tone) * d, start, triangle);
+            start += 0.37;
+        }
     }
+    Adsr::apply(shape, gate, out);
+}
+
+// A plucked string, damped after `gate` seconds.
+std::vector<float> pluck(int pitch, double gate, std::uint32_t seed) {
+    std::vector<float> out = pluckedString(noteHz(pitch), gate + 0.12, seed, 0.4f, 0.994f);
+    Adsr::apply({0.0005, 1.0, 1.0f, 0.12}, gate, out);
     return out;
 }
 
-// A plucked chord tone, cut to `gate` seconds with a short release.
-std::vector<float> pluck(int pitch, double gate, std::uint32_t seed) {
-    std::vector<float> out = pluckedString(noteHz(pitch), gate + 0.12, seed, 0.55f, 0.994f);
-    Adsr env({0.0005, 1.0, 1.0f, 0.12}, gate);
-    OnePoleLowPass soft(3500.0);
-    for (float& s : out) s = env.next() * soft.process(s);
+// A plucked chord, its strings strummed `spread` seconds apart.
+std::vector<float> strum(const std::array<int, 3>& tones, double gate, double spread,
+                         std::uint32_t seed) {
+    std::vector<float> out(samplesFor(gate + 0.12 + spread * 2.0), 0.0f);
+    for (std::size_t v = 0; v < tones.size(); ++v) {
+        const std::size_t offset = samplesFor(spread * static_cast<double>(v));
+        const std::vector<float> string =
+            pluck(tones[v], gate, seed + 977u * static_cast<std::uint32_t>(v));
+        for (std::size_t i = 0; i < string.size() && offset + i < out.size(); ++i) {
+            out[offset + i] += string[i];
+        }
+    }
     return out;
 }
 
@@ -142,38 +180,18 @@ std::vector<float> noiseBeat(double seconds, double hz, double q, double decay, 
     return out;
 }
 
-// The buses of a loop, mixed down at the end.
-struct Buses {
-    explicit Buses(std::size_t length)
-        : lead(length, true), harmony(length, true), low(length, true), drums(length, true) {}
-    Track lead;
-    Track harmony;
-    Track low;
-    Track drums;
+// Mixes a lead note with a soft dotted echo: three repeats `delay` samples apart, each quieter.
+void mixWithEcho(Track& track, std::size_t at, const std::vector<float>& note, float gain,
+                 std::size_t delay) {
+    track.mix(at, note, gain);
+    float echo = 0.22f * gain;
+    for (std::size_t r = 1; r <= 3; ++r, echo *= 0.45f) track.mix(at + r * delay, note, echo);
+}
 
-    std::vector<float> mixdown(const Grid& grid, double echoBeats) {
-        std::vector<float>& melody = lead.samples();
-        std::vector<float> wet = melody;
-        loopEcho(wet, grid.at(echoBeats), 0.45f, 5);
-        loopLowPass(wet, 2500.0);
-        std::vector<float> out(melody.size());
-        const std::vector<float>& h = harmony.samples();
-        const std::vector<float>& b = low.samples();
-        const std::vector<float>& d = drums.samples();
-        float top = 0.0f;
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            out[i] = melody[i] + 0.25f * (wet[i] - melody[i]) + h[i] + b[i] + d[i];
-            top = std::max(top, std::abs(out[i]));
-        }
-        // Gentle saturation of the loudest moments only, so the loop sits at an even level.
-        const float drive = top > 0.0f ? 1.1f / top : 1.0f;
-        for (float& s : out) s = softClip(drive * s);
-        return out;
-    }
-};
-
-std::uint32_t seedOf(std::size_t bar, std::size_t slot, std::size_t voice) {
-    return static_cast<std::uint32_t>(1000003u * (bar + 1) + 7919u * (slot + 1) + 104729u * voice);
+// The finished loop: saturated, then made playable.
+PcmClip finish(std::string name, Track& track) {
+    saturate(track.samples());
+    return finishLoop(std::move(name), std::move(track.samples()), kMusicPeak);
 }
 
 }  // namespace
@@ -181,7 +199,10 @@ std::uint32_t seedOf(std::size_t bar, std::size_t slot, std::size_t voice) {
 PcmClip gameplayMusic() {
     const Grid grid(140);  // 18900 samples a beat
     constexpr int kBars = 8;
-    Buses buses(grid.at(kBars * 4));
+    Track song(grid.at(kBars * 4), true);
+    const std::size_t echo = grid.at(0.75);
+    NoteCache cache;
+    std::vector<float> scratch;
 
     constexpr std::array<Chord, kBars> chords{{
         {36, {60, 64, 67}},  // C
@@ -194,79 +215,78 @@ PcmClip gameplayMusic() {
         {43, {59, 62, 67}},  // G
     }};
     constexpr auto melody = std::to_array<Note>({
-        {0, .5, 76},  {.5, .5, 79},   {1, 1, 84},    {2, .5, 83},   {2.5, .5, 81},
-        {3, 1, 79},   {4, .5, 81},    {4.5, .5, 84}, {5, 1, 88},    {6, .5, 86},
-        {6.5, .5, 84}, {7, 1, 81},    {8, .5, 77},   {8.5, .5, 81}, {9, 1, 84},
-        {10, .5, 81}, {10.5, .5, 84}, {11, 1, 86},   {12, 1, 83},   {13, .5, 79},
-        {13.5, .5, 81}, {14, .5, 83}, {14.5, 1.5, 86}, {16, 1, 88}, {17, .5, 86},
-        {17.5, .5, 84}, {18, 1, 79},  {19, .5, 76},  {19.5, .5, 79}, {20, .5, 81},
-        {20.5, .5, 83}, {21, 1, 84},  {22, .5, 88},  {22.5, .5, 86}, {23, 1, 84},
-        {24, .5, 86}, {24.5, .5, 84}, {25, 1, 81},   {26, .5, 77},  {26.5, .5, 81},
-        {27, 1, 86},  {28, 1, 86},    {29, .5, 83},  {29.5, .5, 79}, {30, .5, 83},
-        {30.5, .5, 81}, {31, .5, 79}, {31.5, .5, 77},
+        {0, .5, 76},    {.5, .5, 79},   {1, 1, 84},      {2, .5, 83},    {2.5, .5, 81},
+        {3, 1, 79},     {4, .5, 81},    {4.5, .5, 84},   {5, 1, 88},     {6, .5, 86},
+        {6.5, .5, 84},  {7, 1, 81},     {8, .5, 77},     {8.5, .5, 81},  {9, 1, 84},
+        {10, .5, 81},   {10.5, .5, 84}, {11, 1, 86},     {12, 1, 83},    {13, .5, 79},
+        {13.5, .5, 81}, {14, .5, 83},   {14.5, 1.5, 86}, {16, 1, 88},    {17, .5, 86},
+        {17.5, .5, 84}, {18, 1, 79},    {19, .5, 76},    {19.5, .5, 79}, {20, .5, 81},
+        {20.5, .5, 83}, {21, 1, 84},    {22, .5, 88},    {22.5, .5, 86}, {23, 1, 84},
+        {24, .5, 86},   {24.5, .5, 84}, {25, 1, 81},     {26, .5, 77},   {26.5, .5, 81},
+        {27, 1, 86},    {28, 1, 86},    {29, .5, 83},    {29.5, .5, 79}, {30, .5, 83},
+        {30.5, .5, 81}, {31, .5, 79},   {31.5, .5, 77},
     });
     for (const Note& n : melody) {
-        buses.lead.mix(grid.at(n.beat), marimba(n.pitch, 0.2 + 0.08 * n.length), 0.5f);
+        const auto& note = cache.get(kMarimba, n.pitch, [&] { return marimba(n.pitch); });
+        mixWithEcho(song, grid.at(n.beat), note, n.length >= 1.0 ? 0.5f : 0.42f, echo);
     }
 
     // Bass: root, a syncopated repeat, the fifth, the octave and a walk back to the fifth.
     constexpr std::array<Note, 5> bassLine{{
-        {0, .9, 0}, {1.5, .4, 0}, {2, .9, 7}, {3, .45, 12}, {3.5, .45, 7},
+        {0, .9, 0},
+        {1.5, .4, 0},
+        {2, .9, 7},
+        {3, .45, 12},
+        {3.5, .45, 7},
     }};
+    const std::vector<float> kickHit = kick();
+    const std::vector<float> snap = noiseBeat(0.12, 1800.0, 1.4, 0.03, false, 101u);
+    const std::array<std::vector<float>, 2> shaker{noiseBeat(0.05, 8000.0, 1.0, 0.012, true, 103u),
+                                                   noiseBeat(0.05, 8000.0, 1.0, 0.012, true, 107u)};
     for (std::size_t bar = 0; bar < chords.size(); ++bar) {
         const Chord& c = chords[bar];
         const double base = 4.0 * static_cast<double>(bar);
         for (const Note& n : bassLine) {
-            buses.low.mix(grid.at(base + n.beat), bass(c.root + n.pitch, grid.seconds(n.length)),
-                          0.55f);
+            bass(c.root + n.pitch, grid.seconds(n.length), scratch);
+            song.mix(grid.at(base + n.beat), scratch, 0.55f);
         }
-        // Off-beat plucked stabs, strummed a few ms apart; a quiet pad under the bar.
+        // Off-beat plucked stabs, a quiet pad under the bar.
+        const int chordKey = c.tones[0] * 10000 + c.tones[1] * 100 + c.tones[2];
+        const auto& stab = cache.get(kStab, chordKey, [&] {
+            return strum(c.tones, grid.seconds(0.38), 0.007, static_cast<std::uint32_t>(chordKey));
+        });
         for (std::size_t slot = 0; slot < 4; ++slot) {
-            const double beat = base + 0.5 + static_cast<double>(slot);
-            const float accent = slot % 2 == 0 ? 0.26f : 0.2f;
-            for (std::size_t v = 0; v < c.tones.size(); ++v) {
-                buses.harmony.mix(grid.at(beat) + v * samplesFor(0.007),
-                                  pluck(c.tones[v], grid.seconds(0.38), seedOf(bar, slot, v)),
-                                  accent);
-            }
+            song.mix(grid.at(base + 0.5 + static_cast<double>(slot)), stab,
+                     slot % 2 == 0 ? 0.26f : 0.2f);
         }
-        for (const int tone : c.tones) {
-            buses.harmony.mix(grid.at(base), pad(tone, grid.seconds(3.4)), 0.07f);
-        }
+        pad(c.tones, grid.seconds(3.4), scratch);
+        song.mix(grid.at(base), scratch, 0.2f);
         // Drums: kick on 1 and 3, snap on 2 and 4, shaker on every eighth.
         for (int beat = 0; beat < 4; ++beat) {
             const double at = base + beat;
             if (beat % 2 == 0) {
-                buses.drums.mix(grid.at(at), kick(), 0.5f);
+                song.mix(grid.at(at), kickHit, 0.5f);
             } else {
-                buses.drums.mix(grid.at(at),
-                                noiseBeat(0.12, 1800.0, 1.4, 0.03, false,
-                                          seedOf(bar, static_cast<std::size_t>(beat), 9)),
-                                0.22f);
+                song.mix(grid.at(at), snap, 0.22f);
             }
-            for (int half = 0; half < 2; ++half) {
-                buses.drums.mix(grid.at(at + 0.5 * half),
-                                noiseBeat(0.05, 8000.0, 1.0, 0.012, true,
-                                          seedOf(bar, static_cast<std::size_t>(beat * 2 + half),
-                                                 11)),
-                                half == 1 ? 0.09f : 0.05f);
-            }
+            song.mix(grid.at(at), shaker[0], 0.05f);
+            song.mix(grid.at(at + 0.5), shaker[1], 0.09f);
         }
     }
     // A small shaker fill leading back to the top.
-    for (int i = 0; i < 4; ++i) {
-        buses.drums.mix(grid.at(31.0 + 0.25 * i),
-                        noiseBeat(0.05, 8000.0, 1.0, 0.012, true,
-                                  seedOf(99, static_cast<std::size_t>(i), 13)),
-                        0.05f + 0.015f * static_cast<float>(i));
+    for (int i = 1; i < 4; i += 2) {
+        song.mix(grid.at(31.0 + 0.25 * i), shaker[0], 0.06f);
     }
-    return finishLoop("music_gameplay", buses.mixdown(grid, 0.75), kMusicPeak);
+    return finish("music_gameplay", song);
 }
 
 PcmClip menuMusic() {
     const Grid grid(90);  // 29400 samples a beat
     constexpr int kBars = 4;
-    Buses buses(grid.at(kBars * 4));
+    Track song(grid.at(kBars * 4), true);
+    const std::size_t echo = grid.at(0.75);
+    NoteCache cache;
+    std::vector<float> scratch;
 
     constexpr std::array<Chord, kBars> chords{{
         {41, {57, 60, 65}},  // F
@@ -275,42 +295,55 @@ PcmClip menuMusic() {
         {48, {55, 60, 64}},  // C
     }};
     constexpr auto melody = std::to_array<Note>({
-        {0, 1.5, 81},  {1.5, .5, 79},  {2, 1, 77},   {3, 1, 84},   {4, 1.5, 86},
-        {5.5, .5, 84}, {6, 2, 81},     {8, 1, 82},   {9, .5, 81},  {9.5, .5, 79},
-        {10, 1, 77},   {11, 1, 74},    {12, 1, 76},  {13, 1, 79},  {14, 1.5, 84},
+        {0, 1.5, 81},
+        {1.5, .5, 79},
+        {2, 1, 77},
+        {3, 1, 84},
+        {4, 1.5, 86},
+        {5.5, .5, 84},
+        {6, 2, 81},
+        {8, 1, 82},
+        {9, .5, 81},
+        {9.5, .5, 79},
+        {10, 1, 77},
+        {11, 1, 74},
+        {12, 1, 76},
+        {13, 1, 79},
+        {14, 1.5, 84},
         {15.5, .5, 82},
     });
     for (const Note& n : melody) {
-        buses.lead.mix(grid.at(n.beat), musicBox(n.pitch), 0.42f);
+        const auto& note = cache.get(kMusicBox, n.pitch, [&] { return musicBox(n.pitch); });
+        mixWithEcho(song, grid.at(n.beat), note, 0.42f, echo);
     }
     constexpr std::array<Note, 3> bassLine{{{0, 1.9, 0}, {2, 1.4, 7}, {3.5, .45, 12}}};
-    // Arpeggio through the chord an octave up: eighth notes, rising and turning.
+    // Arpeggio through the chord, rising into the next octave for the second half of the bar.
     constexpr std::array<std::size_t, 8> arp{0, 1, 2, 1, 0, 1, 2, 1};
+    const std::vector<float> kickHit = kick();
+    const std::vector<float> shaker = noiseBeat(0.06, 7000.0, 1.0, 0.015, true, 109u);
     for (std::size_t bar = 0; bar < chords.size(); ++bar) {
         const Chord& c = chords[bar];
         const double base = 4.0 * static_cast<double>(bar);
         for (const Note& n : bassLine) {
-            buses.low.mix(grid.at(base + n.beat), bass(c.root + n.pitch, grid.seconds(n.length)),
-                          0.45f);
+            bass(c.root + n.pitch, grid.seconds(n.length), scratch);
+            song.mix(grid.at(base + n.beat), scratch, 0.45f);
         }
-        for (const int tone : c.tones) {
-            buses.harmony.mix(grid.at(base), pad(tone, grid.seconds(3.6)), 0.1f);
-        }
+        pad(c.tones, grid.seconds(3.6), scratch);
+        song.mix(grid.at(base), scratch, 0.3f);
         for (std::size_t step = 0; step < arp.size(); ++step) {
             const int pitch = c.tones[arp[step]] + (step >= 4 ? 12 : 0);
-            buses.harmony.mix(grid.at(base + 0.5 * static_cast<double>(step)),
-                              pluck(pitch, grid.seconds(0.45), seedOf(bar, step, 3)),
-                              step % 2 == 0 ? 0.15f : 0.11f);
+            const auto& note = cache.get(kArp, pitch, [&] {
+                return pluck(pitch, grid.seconds(0.45), static_cast<std::uint32_t>(pitch));
+            });
+            song.mix(grid.at(base + 0.5 * static_cast<double>(step)), note,
+                     step % 2 == 0 ? 0.16f : 0.12f);
         }
-        buses.drums.mix(grid.at(base), kick(), 0.22f);
+        song.mix(grid.at(base), kickHit, 0.22f);
         for (int beat = 0; beat < 4; ++beat) {
-            buses.drums.mix(grid.at(base + beat + 0.5),
-                            noiseBeat(0.06, 7000.0, 1.0, 0.015, true,
-                                      seedOf(bar, static_cast<std::size_t>(beat), 17)),
-                            0.05f);
+            song.mix(grid.at(base + beat + 0.5), shaker, 0.05f);
         }
     }
-    return finishLoop("music_menu", buses.mixdown(grid, 0.75), kMusicPeak);
+    return finish("music_menu", song);
 }
 
 }  // namespace tilltime::sound

@@ -19,11 +19,12 @@ using namespace synth;
 constexpr float kEffectPeak = 0.7f;
 
 // Seconds of sample i.
-double timeOf(std::size_t i) { return static_cast<double>(i) / kSampleRate; }
+double timeOf(std::size_t i) {
+    return static_cast<double>(i) / kSampleRate;
+}
 
 // A short filtered noise hit: band-pass around `hz`, falling with time constant `decay`.
-std::vector<float> noiseHit(double seconds, double hz, double q, double decay,
-                            std::uint32_t seed) {
+std::vector<float> noiseHit(double seconds, double hz, double q, double decay, std::uint32_t seed) {
     std::vector<float> out(samplesFor(seconds));
     Noise noise(seed);
     StateVariableFilter filter(hz, q);
@@ -62,9 +63,9 @@ std::vector<float> glideTone(double seconds, double fromHz, double toHz, double 
 
 PcmClip click() {
     Track t(samplesFor(0.06), false);
-    t.mix(std::size_t{0}, glideTone(0.06, 1350.0, 1000.0, 0.01, 0.0008, 0.009), 0.8f);
-    t.mix(std::size_t{0}, glideTone(0.06, 620.0, 480.0, 0.02, 0.001, 0.016), 0.45f);
-    t.mix(std::size_t{0}, noiseHit(0.02, 3200.0, 1.2, 0.0015, 11u), 0.5f);
+    t.mix(0.0, glideTone(0.06, 1350.0, 1000.0, 0.01, 0.0008, 0.009), 0.8f);
+    t.mix(0.0, glideTone(0.06, 620.0, 480.0, 0.02, 0.001, 0.016), 0.45f);
+    t.mix(0.0, noiseHit(0.02, 3200.0, 1.2, 0.0015, 11u), 0.5f);
     return finishEffect("click", t.samples(), kEffectPeak);
 }
 
@@ -95,29 +96,22 @@ std::vector<float> chimeNote(double hz, double seconds) {
                                       .attack = 0.002,
                                       .decay = 0.09,
                                       .seconds = seconds});
-    const std::vector<float> glass = fmTone({.hz = hz * 4.0,
-                                             .ratio = 1.0,
-                                             .indexStart = 0.0,
-                                             .indexEnd = 0.0,
-                                             .indexDecay = 0.1,
-                                             .attack = 0.001,
-                                             .decay = 0.03,
-                                             .seconds = seconds});
-    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] += 0.25f * glass[i];
+    addDecayingSine(tone, hz * 4.0, 0.25f, 0.03);
+    fadeEdges(tone, 0.001, 0.005);
     return tone;
 }
 
 PcmClip itemDone() {
     Track t(samplesFor(0.25), false);
-    t.mix(0.0, chimeNote(noteHz(84), 0.16), 0.65f);   // C6
-    t.mix(0.07, chimeNote(noteHz(91), 0.18), 0.9f);   // G6
+    t.mix(0.0, chimeNote(noteHz(84), 0.16), 0.65f);  // C6
+    t.mix(0.07, chimeNote(noteHz(91), 0.18), 0.9f);  // G6
     return finishEffect("item_done", t.samples(), kEffectPeak);
 }
 
 PcmClip itemTap() {
     Track t(samplesFor(0.12), false);
     // A bubble: the pitch shoots up as it pops.
-    t.mix(std::size_t{0}, glideTone(0.12, 380.0, 1250.0, 0.022, 0.002, 0.03, 0.15f), 1.0f);
+    t.mix(0.0, glideTone(0.12, 380.0, 1250.0, 0.022, 0.002, 0.03, 0.15f), 1.0f);
     t.mix(0.004, glideTone(0.05, 900.0, 1900.0, 0.01, 0.001, 0.008), 0.25f);
     return finishEffect("item_tap", t.samples(), kEffectPeak);
 }
@@ -137,28 +131,19 @@ std::vector<float> coinStrike(double hz, double seconds) {
         {5.40, 0.2f, 0.035},
         {8.93, 0.08f, 0.02},
     }};
-    const std::size_t n = samplesFor(seconds);
-    std::vector<float> out(n, 0.0f);
-    for (const Partial& part : partials) {
-        const double f = hz * part.ratio;
-        if (f > 0.45 * kSampleRate) continue;
-        Phase phase;
-        const float k = decayFactor(part.decay);
-        float amp = part.gain;
-        for (std::size_t i = 0; i < n; ++i) {
-            out[i] += amp * sineCycle(phase.tick(f));
-            amp *= k;
-        }
-    }
+    std::vector<float> out(samplesFor(seconds), 0.0f);
+    for (const Partial& part : partials)
+        addDecayingSine(out, hz * part.ratio, part.gain, part.decay);
     fadeEdges(out, 0.0008, 0.01);
     return out;
 }
 
 PcmClip coin() {
     Track t(samplesFor(0.3), false);
-    t.mix(std::size_t{0}, noiseHit(0.015, 6000.0, 1.5, 0.002, 23u), 0.35f);
-    t.mix(std::size_t{0}, coinStrike(2093.0, 0.3), 1.0f);
+    t.mix(0.0, noiseHit(0.015, 6000.0, 1.5, 0.002, 23u), 0.35f);
+    t.mix(0.0, coinStrike(2093.0, 0.3), 1.0f);
     t.mix(0.055, coinStrike(2349.0, 0.24), 0.35f);  // the little bounce in the palm
+    fadeEdges(t.samples(), 0.0, 0.06);
     return finishEffect("coin", t.samples(), kEffectPeak);
 }
 
@@ -181,8 +166,8 @@ PcmClip cashRegister() {
         Noise noise(41u);
         OnePoleLowPass low(700.0);
         for (std::size_t i = 0; i < roll.size(); ++i) {
-            const float shape = sineCycle(0.5 * static_cast<double>(i) /
-                                          static_cast<double>(roll.size()));
+            const float shape =
+                sineCycle(0.5 * static_cast<double>(i) / static_cast<double>(roll.size()));
             roll[i] = shape * low.process(noise.next());
         }
         t.mix(0.05, roll, 0.5f);
@@ -196,52 +181,56 @@ PcmClip cashRegister() {
                                             .attack = 0.001,
                                             .decay = 0.22,
                                             .seconds = 0.6});
-    const std::vector<float> top = fmTone({.hz = 3136.0,
-                                           .ratio = 1.0,
-                                           .indexStart = 0.0,
-                                           .indexEnd = 0.0,
-                                           .indexDecay = 0.1,
-                                           .attack = 0.001,
-                                           .decay = 0.14,
-                                           .seconds = 0.6});
+    std::vector<float> top(samplesFor(0.6), 0.0f);
+    addDecayingSine(top, 3136.0, 1.0f, 0.14);
+    fadeEdges(top, 0.001, 0.005);
     t.mix(0.1, bell, 1.0f);
     t.mix(0.1, top, 0.35f);
     t.mix(0.1, noiseHit(0.02, 7000.0, 1.2, 0.003, 43u), 0.4f);
+    fadeEdges(t.samples(), 0.0, 0.12);  // let the ring die away rather than stop
     return finishEffect("cash_register", t.samples(), kEffectPeak);
 }
 
 PcmClip key() {
     Track t(samplesFor(0.07), false);
-    t.mix(std::size_t{0}, noiseHit(0.03, 2600.0, 2.0, 0.003, 53u), 1.0f);
-    t.mix(std::size_t{0}, glideTone(0.04, 1150.0, 900.0, 0.01, 0.0005, 0.007), 0.55f);
+    t.mix(0.0, noiseHit(0.03, 2600.0, 2.0, 0.003, 53u), 1.0f);
+    t.mix(0.0, glideTone(0.04, 1150.0, 900.0, 0.01, 0.0005, 0.007), 0.55f);
     // The key springing back up.
     t.mix(0.038, noiseHit(0.02, 3600.0, 2.0, 0.0025, 59u), 0.35f);
     return finishEffect("key", t.samples(), kEffectPeak);
 }
 
-// A brassy note: band-limited saw and square through two low-passes whose cutoff falls from
-// bright to mellow, with vibrato fading in after a moment.
-std::vector<float> brassNote(double hz, double gate, double release, float vibratoDepth) {
-    Adsr env({0.012, 0.15, 0.75f, release}, gate);
-    std::vector<float> out(env.length());
-    Phase phase;
+// Brass: band-limited saw and square voices, one per pitch, through two low-passes whose
+// cutoff falls from bright to mellow, with vibrato fading in after a moment.
+std::vector<float> brass(const std::vector<int>& pitches, double gate, double release,
+                         float vibratoDepth) {
+    const AdsrShape shape{0.012, 0.15, 0.75f, release};
+    std::vector<float> out(Adsr(shape, gate).length());
+    std::vector<Phase> phases(pitches.size());
+    std::vector<double> hz;
+    for (const int p : pitches) hz.push_back(noteHz(p));
     OnePoleLowPass a(4000.0);
     OnePoleLowPass b(4000.0);
-    const double step = hz / kSampleRate;
+    const float gain = 1.0f / static_cast<float>(std::max<std::size_t>(1, pitches.size()));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = timeOf(i);
-        const double vib =
-            1.0 + vibratoDepth * std::min(1.0, std::max(0.0, t - 0.25) * 3.0) *
-                      static_cast<double>(sineCycle(t * 5.5));
-        const double p = phase.tick(hz * vib);
+        const double vib = 1.0 + vibratoDepth * std::min(1.0, std::max(0.0, t - 0.25) * 3.0) *
+                                     static_cast<double>(sineCycle(t * 5.5));
         if ((i & 31u) == 0) {
             const double cutoff = 1400.0 + 4200.0 * std::exp(-t / 0.12);
             a.setCutoff(cutoff);
             b.setCutoff(cutoff);
         }
-        const float raw = 0.6f * sawCycle(p, step) + 0.4f * squareCycle(p, step);
-        out[i] = env.next() * b.process(a.process(raw));
+        float raw = 0.0f;
+        for (std::size_t v = 0; v < phases.size(); ++v) {
+            const double f = hz[v] * vib;
+            const double p = phases[v].tick(f);
+            const double step = f / kSampleRate;
+            raw += 0.6f * sawCycle(p, step) + 0.4f * squareCycle(p, step);
+        }
+        out[i] = b.process(a.process(gain * raw));
     }
+    Adsr::apply(shape, gate, out);
     return out;
 }
 
@@ -251,15 +240,12 @@ PcmClip success() {
     constexpr std::array<int, 4> run{72, 76, 79, 84};  // C5 E5 G5 C6
     for (std::size_t i = 0; i < run.size(); ++i) {
         const double at = 0.1 * static_cast<double>(i);
-        t.mix(at, brassNote(noteHz(run[i]), 0.085, 0.06, 0.0f), 0.5f);
+        t.mix(at, brass({run[i]}, 0.085, 0.06, 0.0f), 0.5f);
         t.mix(at, chimeNote(noteHz(run[i] + 12), 0.2), 0.18f);
     }
     // The final chord: C major with E6 on top, held and let ring.
-    constexpr std::array<int, 5> chord{60, 67, 72, 76, 84};
     const double hold = 0.42;
-    for (const int note : chord) {
-        t.mix(hold, brassNote(noteHz(note), 0.62, 0.4, 0.004f), 0.28f);
-    }
+    t.mix(hold, brass({60, 67, 72, 76, 84}, 0.62, 0.4, 0.004f), 1.4f);
     t.mix(hold, chimeNote(noteHz(88), 0.6), 0.25f);
     t.mix(hold, chimeNote(noteHz(96), 0.6), 0.12f);
     // A soft sparkle of high noise swelling under the chord.
@@ -268,15 +254,14 @@ PcmClip success() {
         Noise noise(61u);
         OnePoleHighPass high(5000.0);
         for (std::size_t i = 0; i < air.size(); ++i) {
-            const float shape = sineCycle(0.5 * static_cast<double>(i) /
-                                          static_cast<double>(air.size()));
+            const float shape =
+                sineCycle(0.5 * static_cast<double>(i) / static_cast<double>(air.size()));
             air[i] = shape * shape * high.process(noise.next());
         }
-        t.mix(hold, air, 0.06f);
+        t.mix(hold, air, 0.02f);
     }
-    std::vector<float>& mixed = t.samples();
-    for (float& s : mixed) s = softClip(1.2f * s);
-    return finishEffect("success", mixed, kEffectPeak);
+    saturate(t.samples());
+    return finishEffect("success", t.samples(), kEffectPeak);
 }
 
 // One "wah" of a sad trombone: a saw through a resonant low-pass that opens and closes, the
@@ -292,10 +277,9 @@ std::vector<float> wahNote(double hz, double gate, double release, bool wobble) 
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = timeOf(i);
         const double scoop = std::exp2(-0.6 / 12.0 * std::exp(-t / 0.03));
-        const double vib =
-            wobble ? std::exp2(0.35 / 12.0 * std::min(1.0, t * 2.0) *
-                               static_cast<double>(sineCycle(t * 5.0)))
-                   : 1.0;
+        const double vib = wobble ? std::exp2(0.35 / 12.0 * std::min(1.0, t * 2.0) *
+                                              static_cast<double>(sineCycle(t * 5.0)))
+                                  : 1.0;
         const double f = hz * scoop * vib;
         const double p = phase.tick(f);
         if ((i & 15u) == 0) {
@@ -328,8 +312,7 @@ PcmClip scan() {
     for (float& s : out) {
         const double p = phase.tick(hz);
         // Odd partials only, rolled off: a rounded square that stays below 10 kHz.
-        const float tone =
-            sineCycle(p) + 0.22f * sineCycle(3.0 * p) + 0.07f * sineCycle(5.0 * p);
+        const float tone = sineCycle(p) + 0.22f * sineCycle(3.0 * p) + 0.07f * sineCycle(5.0 * p);
         s = env.next() * tone;
     }
     return finishEffect("scan", out, kEffectPeak);
@@ -337,7 +320,7 @@ PcmClip scan() {
 
 PcmClip star() {
     Track t(samplesFor(0.25), false);
-    t.mix(std::size_t{0}, glideTone(0.05, 600.0, 1400.0, 0.01, 0.001, 0.012), 0.5f);
+    t.mix(0.0, glideTone(0.05, 600.0, 1400.0, 0.01, 0.001, 0.012), 0.5f);
     constexpr std::array<int, 4> pings{96, 100, 103, 108};  // C7 E7 G7 C8
     for (std::size_t i = 0; i < pings.size(); ++i) {
         const std::vector<float> ping = fmTone({.hz = noteHz(pings[i]),
@@ -350,17 +333,15 @@ PcmClip star() {
                                                 .seconds = 0.16});
         t.mix(0.028 * static_cast<double>(i), ping, 0.55f - 0.06f * static_cast<float>(i));
     }
-    {
-        std::vector<float> glitter(samplesFor(0.2));
-        Noise noise(71u);
-        StateVariableFilter band(7500.0, 3.0);
-        const float k = decayFactor(0.05);
-        float amp = 1.0f;
-        for (float& s : glitter) {
-            s = amp * band.process(noise.next()).band;
-            amp *= k;
-        }
-        t.mix(0.02, glitter, 0.35f);
+    // Glitter: tiny high twinkles scattered over the tail (a fixed seed, so always the same).
+    Noise scatter(71u);
+    for (int i = 0; i < 7; ++i) {
+        const double at = 0.035 + 0.022 * i + 0.008 * static_cast<double>(scatter.next());
+        const double hz = 7000.0 + 2500.0 * static_cast<double>(scatter.next());
+        std::vector<float> twinkle(samplesFor(0.05), 0.0f);
+        addDecayingSine(twinkle, hz, 1.0f, 0.01);
+        fadeEdges(twinkle, 0.0005, 0.005);
+        t.mix(at, twinkle, 0.16f - 0.015f * static_cast<float>(i));
     }
     return finishEffect("star", t.samples(), kEffectPeak);
 }

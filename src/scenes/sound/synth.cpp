@@ -1,8 +1,8 @@
 #include "scenes/sound/synth.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <numeric>
 #include <utility>
 
 namespace tilltime::sound::synth {
@@ -22,24 +22,50 @@ double blep(double t, double step) {
     return 0.0;
 }
 
+// The largest |sample|, over eight lanes so the loop vectorizes.
+float peakOf(const std::vector<float>& samples) {
+    std::array<float, 8> lane{};
+    std::size_t i = 0;
+    for (; i + 8 <= samples.size(); i += 8) {
+        for (std::size_t k = 0; k < 8; ++k) {
+            const float a = std::abs(samples[i + k]);
+            lane[k] = a > lane[k] ? a : lane[k];
+        }
+    }
+    float top = 0.0f;
+    for (; i < samples.size(); ++i) top = std::max(top, std::abs(samples[i]));
+    for (const float l : lane) top = std::max(top, l);
+    return top;
+}
+
 void removeDc(std::vector<float>& samples) {
     if (samples.empty()) return;
-    const double sum = std::accumulate(samples.begin(), samples.end(), 0.0);
+    // Eight running sums so the loop vectorizes; blocks of floats are summed in double.
+    std::array<float, 8> lane{};
+    double sum = 0.0;
+    std::size_t i = 0;
+    for (; i + 8 <= samples.size(); i += 8) {
+        for (std::size_t k = 0; k < 8; ++k) lane[k] += samples[i + k];
+        if ((i & 4095u) == 4088u) {
+            for (float& l : lane) sum += std::exchange(l, 0.0f);
+        }
+    }
+    for (; i < samples.size(); ++i) sum += samples[i];
+    for (const float l : lane) sum += l;
     const auto mean = static_cast<float>(sum / static_cast<double>(samples.size()));
     for (float& s : samples) s -= mean;
 }
 
 PcmClip toPcm(std::string name, const std::vector<float>& samples, float peak) {
-    float top = 0.0f;
-    for (const float s : samples) top = std::max(top, std::abs(s));
+    const float top = peakOf(samples);
     const float scale = top > 0.0f ? peak * 32767.0f / top : 0.0f;
     PcmClip clip;
     clip.name = std::move(name);
     clip.sampleRate = kSampleRate;
-    clip.samples.reserve(samples.size());
-    for (const float s : samples) {
-        const long v = std::lround(s * scale);
-        clip.samples.push_back(static_cast<std::int16_t>(std::clamp(v, -32767L, 32767L)));
+    clip.samples.resize(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float v = std::clamp(samples[i] * scale, -32767.0f, 32767.0f);
+        clip.samples[i] = static_cast<std::int16_t>(v + std::copysign(0.5f, v));
     }
     return clip;
 }
@@ -50,19 +76,21 @@ std::size_t samplesFor(double seconds) {
     return seconds > 0.0 ? static_cast<std::size_t>(std::lround(seconds * kSampleRate)) : 0;
 }
 
-double noteHz(double midiNote) { return 440.0 * std::exp2((midiNote - 69.0) / 12.0); }
+double noteHz(double midiNote) {
+    return 440.0 * std::exp2((midiNote - 69.0) / 12.0);
+}
 
 float decayFactor(double seconds) {
     return static_cast<float>(std::exp(-1.0 / (seconds * kSampleRate)));
 }
 
 float sawCycle(double cycles, double step) {
-    const double p = cycles - floorFast(cycles);
+    const double p = fractionOf(cycles);
     return static_cast<float>(2.0 * p - 1.0 - blep(p, step));
 }
 
 float squareCycle(double cycles, double step) {
-    const double p = cycles - floorFast(cycles);
+    const double p = fractionOf(cycles);
     double half = p + 0.5;
     if (half >= 1.0) half -= 1.0;
     const double naive = p < 0.5 ? 1.0 : -1.0;
@@ -74,24 +102,44 @@ Adsr::Adsr(const AdsrShape& shape, double gateSeconds)
       gate_(samplesFor(gateSeconds)),
       release_(std::max<std::size_t>(1, samplesFor(shape.release))),
       sustain_(shape.sustain),
-      decayK_(decayFactor(std::max(shape.decay, 1e-4))) {}
+      decayK_(decayFactor(std::max(shape.decay, 1e-4))),
+      attackStep_(1.0f / static_cast<float>(attack_)),
+      releaseStep_(1.0f / static_cast<float>(release_)) {}
 
-float Adsr::next() {
-    if (n_ < gate_) {
-        if (n_ < attack_) {
-            level_ = static_cast<float>(n_ + 1) / static_cast<float>(attack_);
-        } else {
-            level_ = sustain_ + (level_ - sustain_) * decayK_;
-        }
-        releaseFrom_ = level_;
-    } else if (n_ < gate_ + release_) {
-        const float r = static_cast<float>(n_ - gate_) / static_cast<float>(release_);
-        level_ = releaseFrom_ * (1.0f - r) * (1.0f - r);
+float Adsr::skip(std::size_t count, float decayPow) {
+    const std::size_t end = n_ + count;
+    if (end <= attack_ && end <= gate_) {
+        level_ = releaseFrom_ = static_cast<float>(end) * attackStep_;
+    } else if (n_ >= attack_ && end <= gate_) {
+        level_ = releaseFrom_ = sustain_ + (level_ - sustain_) * decayPow;
+    } else if (n_ >= gate_) {
+        const std::size_t last = end - 1 - gate_;
+        const float r = 1.0f - static_cast<float>(last) * releaseStep_;
+        level_ = last < release_ ? releaseFrom_ * r * r : 0.0f;
     } else {
-        level_ = 0.0f;
+        for (std::size_t k = 0; k < count; ++k) next();
+        return level_;
     }
-    ++n_;
+    n_ = end;
     return level_;
+}
+
+void Adsr::apply(const AdsrShape& shape, double gateSeconds, std::vector<float>& samples) {
+    constexpr int kBlock = 16;
+    Adsr env(shape, gateSeconds);
+    const auto decayPow = static_cast<float>(std::pow(env.decayK_, kBlock));
+    const std::size_t n = samples.size();
+    float from = 0.0f;
+    for (std::size_t b = 0; b < n; b += kBlock) {
+        // The level at the end of this block; straight lines in between.
+        const float to = env.skip(kBlock, decayPow);
+        const int end = static_cast<int>(std::min<std::size_t>(kBlock, n - b));
+        const float slope = (to - from) * (1.0f / kBlock);
+        float* block = samples.data() + b;
+        forEachInBlock<kBlock>(
+            end, [&](int j) { block[j] *= from + slope * static_cast<float>(j + 1); });
+        from = to;
+    }
 }
 
 void OnePoleLowPass::setCutoff(double hz) {
@@ -104,29 +152,78 @@ void StateVariableFilter::set(double cutoffHz, double q) {
     damp_ = static_cast<float>(1.0 / std::max(q, 0.5));
 }
 
+namespace {
+
+// Powers k^0 .. k^(kBlock-1) of a per-sample factor, so a decay can be applied inside a block
+// without a chain of multiplications from one sample to the next.
+constexpr int kFallBlock = 256;
+std::array<float, kFallBlock> fallWithin(float k) {
+    std::array<float, kFallBlock> fall{};
+    float v = 1.0f;
+    for (float& f : fall) {
+        f = v;
+        v *= k;
+    }
+    return fall;
+}
+
+float blockFall(float k) {
+    return static_cast<float>(std::pow(k, kFallBlock));
+}
+
+}  // namespace
+
+void addDecayingSine(std::vector<float>& out, double hz, float gain, double decay) {
+    if (hz >= 0.45 * kSampleRate) return;
+    const float k = decayFactor(decay);
+    const std::array<float, kFallBlock> fall = fallWithin(k);
+    const float perBlock = blockFall(k);
+    const double step = hz / kSampleRate;
+    const auto stepF = static_cast<float>(step);
+    float amp = gain;
+    for (std::size_t b = 0; b < out.size(); b += kFallBlock) {
+        const auto base = static_cast<float>(fractionOf(step * static_cast<double>(b)));
+        const int end = static_cast<int>(std::min<std::size_t>(kFallBlock, out.size() - b));
+        float* block = out.data() + b;
+        forEachInBlock<kFallBlock>(end, [&](int j) {
+            block[j] += amp * fall[j] * sineCycleF(base + stepF * static_cast<float>(j));
+        });
+        amp *= perBlock;
+    }
+}
+
 std::vector<float> fmTone(const FmTone& tone) {
-    const std::size_t n = samplesFor(tone.seconds);
-    std::vector<float> out(n);
-    const std::size_t attack = std::max<std::size_t>(1, samplesFor(tone.attack));
+    std::vector<float> out(samplesFor(tone.seconds), 0.0f);
     const float ampK = decayFactor(tone.decay);
     const float indexK = decayFactor(tone.indexDecay);
-    float amp = 1.0f;
-    float indexPart = 1.0f;
-    Phase carrier;
-    Phase modulator;
-    const double modHz = tone.hz * tone.ratio;
-    const auto spread = static_cast<float>(tone.indexStart - tone.indexEnd);
-    const auto floorIndex = static_cast<float>(tone.indexEnd);
+    const std::array<float, kFallBlock> ampFall = fallWithin(ampK);
+    const std::array<float, kFallBlock> indexFall = fallWithin(indexK);
+    const float ampBlock = blockFall(ampK);
+    const float indexBlock = blockFall(indexK);
+    const double carrierStep = tone.hz / kSampleRate;
+    const double modStep = carrierStep * tone.ratio;
+    const auto carrierStepF = static_cast<float>(carrierStep);
+    const auto modStepF = static_cast<float>(modStep);
     constexpr float kToCycles = static_cast<float>(1.0 / (2.0 * kPi));
-    for (std::size_t i = 0; i < n; ++i) {
-        const float index = floorIndex + spread * indexPart;
-        const float mod = sineCycle(modulator.tick(modHz)) * index * kToCycles;
-        const float ramp = i < attack ? static_cast<float>(i) / static_cast<float>(attack) : 1.0f;
-        out[i] = ramp * amp * sineCycle(carrier.tick(tone.hz) + mod);
-        amp *= ampK;
-        indexPart *= indexK;
+    const auto floorIndex = static_cast<float>(tone.indexEnd) * kToCycles;
+    float spread = static_cast<float>(tone.indexStart - tone.indexEnd) * kToCycles;
+    float amp = 1.0f;
+    for (std::size_t b = 0; b < out.size(); b += kFallBlock) {
+        const auto at = static_cast<double>(b);
+        const auto carrier = static_cast<float>(fractionOf(carrierStep * at));
+        const auto mod = static_cast<float>(fractionOf(modStep * at));
+        const int end = static_cast<int>(std::min<std::size_t>(kFallBlock, out.size() - b));
+        float* block = out.data() + b;
+        forEachInBlock<kFallBlock>(end, [&](int j) {
+            const auto jf = static_cast<float>(j);
+            const float index = floorIndex + spread * indexFall[j];
+            const float m = index * sineCycleF(mod + modStepF * jf);
+            block[j] = amp * ampFall[j] * sineCycleF(carrier + carrierStepF * jf + m);
+        });
+        amp *= ampBlock;
+        spread *= indexBlock;
     }
-    fadeEdges(out, 0.0, std::min(0.005, tone.seconds * 0.2));
+    fadeEdges(out, tone.attack, std::min(0.005, tone.seconds * 0.2));
     return out;
 }
 
@@ -156,8 +253,15 @@ std::vector<float> pluckedString(double hz, double seconds, std::uint32_t seed, 
 }
 
 float softClip(float x) {
-    const float c = std::clamp(x, -3.0f, 3.0f);
-    return c * (27.0f + c * c) / (27.0f + 9.0f * c * c);
+    const float c = std::clamp(x, -1.0f, 1.0f);
+    return c * (1.5f - 0.5f * c * c);
+}
+
+void saturate(std::vector<float>& samples) {
+    const float top = peakOf(samples);
+    if (top <= 0.0f) return;
+    const float drive = 1.0f / top;
+    for (float& s : samples) s = softClip(drive * s);
 }
 
 void fadeEdges(std::vector<float>& samples, double inSeconds, double outSeconds) {
@@ -172,33 +276,17 @@ void fadeEdges(std::vector<float>& samples, double inSeconds, double outSeconds)
     }
 }
 
-void loopLowPass(std::vector<float>& samples, double cutoffHz) {
-    OnePoleLowPass filter(cutoffHz);
-    for (const float s : samples) filter.process(s);  // settles the state at the loop's end
-    for (float& s : samples) s = filter.process(s);
-}
-
-void loopEcho(std::vector<float>& samples, std::size_t delay, float feedback, int repeats) {
-    const std::size_t n = samples.size();
-    if (n == 0 || delay == 0) return;
-    const std::vector<float> dry = samples;
-    float gain = 1.0f;
-    for (int r = 1; r <= repeats; ++r) {
-        gain *= feedback;
-        const std::size_t shift = (delay * static_cast<std::size_t>(r)) % n;
-        for (std::size_t i = 0; i + shift < n; ++i) samples[i + shift] += gain * dry[i];
-        for (std::size_t i = n - shift; i < n; ++i) samples[i + shift - n] += gain * dry[i];
-    }
-}
-
 void Track::mix(std::size_t at, const std::vector<float>& sound, float gain) {
     const std::size_t n = samples_.size();
     if (n == 0) return;
     if (loops_) {
         std::size_t j = at % n;
-        for (const float s : sound) {
-            samples_[j] += gain * s;
-            if (++j == n) j = 0;
+        std::size_t i = 0;
+        while (i < sound.size()) {
+            const std::size_t run = std::min(sound.size() - i, n - j);
+            for (std::size_t k = 0; k < run; ++k) samples_[j + k] += gain * sound[i + k];
+            i += run;
+            j = 0;
         }
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,31 +25,73 @@ double noteHz(double midiNote);
 // Per-sample factor of an exponential fall by 1/e every `seconds`.
 float decayFactor(double seconds);
 
-// floor() without a library call (the default x86-64 target has no rounding instruction).
-inline double floorFast(double x) {
-    const auto whole = static_cast<double>(static_cast<long long>(x));
-    return whole > x ? whole - 1.0 : whole;
+// x minus its nearest whole number, in -0.5 .. 0.5. Adding and removing 1.5 * 2^52 (2^23 in
+// float) rounds in the FPU with no branch, conversion or library call, so loops vectorize.
+// For |x| < 2^51 (2^22 in float).
+inline double wrapHalf(double x) {
+    constexpr double kRound = 6755399441055744.0;
+    return x - ((x + kRound) - kRound);
+}
+inline float wrapHalf(float x) {
+    constexpr float kRound = 12582912.0f;
+    return x - ((x + kRound) - kRound);
+}
+// x minus its whole part, in 0 .. 1.
+inline double fractionOf(double x) {
+    const double f = wrapHalf(x);
+    return f < 0.0 ? f + 1.0 : f;
 }
 
-// sin(2 pi cycles) from a polynomial: error below 1e-5, no table, no library call.
-inline float sineCycle(double cycles) {
-    float x = static_cast<float>(cycles - floorFast(cycles + 0.5));  // -0.5 .. 0.5
-    if (x > 0.25f) {
-        x = 0.5f - x;
-    } else if (x < -0.25f) {
-        x = -0.5f - x;
-    }
-    const float t = static_cast<float>(2.0 * kPi) * x;  // -pi/2 .. pi/2
+// sin(2 pi x) for x in -0.5 .. 0.5, from a polynomial: error below 1e-5, no branches.
+inline float sineOfWrapped(float x) {
+    // Fold onto -0.25 .. 0.25 (sin(pi - a) = sin a), where the odd series converges fast.
+    const float folded = std::copysign(0.25f - std::abs(std::abs(x) - 0.25f), x);
+    const float t = static_cast<float>(2.0 * kPi) * folded;  // -pi/2 .. pi/2
     const float t2 = t * t;
-    return t * (1.0f + t2 * (-1.0f / 6.0f +
-                             t2 * (1.0f / 120.0f + t2 * (-1.0f / 5040.0f + t2 / 362880.0f))));
+    return t * (1.0f + t2 * (-1.0f / 6.0f + t2 * (1.0f / 120.0f + t2 * (-1.0f / 5040.0f +
+                                                                        t2 * (1.0f / 362880.0f)))));
 }
 
-// Triangle of period 1 that starts at 0 and rises, like sin.
-inline float triangleCycle(double cycles) {
-    double x = cycles + 0.25;
-    x -= floorFast(x);
-    return static_cast<float>(1.0 - 4.0 * (x > 0.5 ? x - 0.5 : 0.5 - x));
+// sin(2 pi cycles) for any phase.
+inline float sineCycle(double cycles) {
+    return sineOfWrapped(static_cast<float>(wrapHalf(cycles)));
+}
+// The same for a float phase (|cycles| < 2^22); vectorizes.
+inline float sineCycleF(float cycles) {
+    return sineOfWrapped(wrapHalf(cycles));
+}
+
+// Runs body(j) for j in 0 .. count - 1. A full block of `Block` gets a loop with a constant trip
+// count, which compilers vectorize even at -O2.
+template <int Block, class Body>
+inline void forEachInBlock(int count, Body&& body) {
+    if (count == Block) {
+        for (int j = 0; j < Block; ++j) body(j);
+    } else {
+        for (int j = 0; j < count; ++j) body(j);
+    }
+}
+
+// Adds shape(phase) for a steady pitch to every sample of `out`: phase = start + i * hz / rate.
+// The phase is recomputed exactly every 256 samples and stepped in float in between, so the
+// inner loop vectorizes. `shape` takes a float phase in cycles, 0 .. 256 * hz / rate.
+template <class Shape>
+void addSteadyWave(std::vector<float>& out, double hz, double start, Shape shape) {
+    constexpr int kBlock = 256;
+    const double step = hz / kSampleRate;
+    const auto stepF = static_cast<float>(step);
+    for (std::size_t b = 0; b < out.size(); b += kBlock) {
+        const auto base = static_cast<float>(fractionOf(start + step * static_cast<double>(b)));
+        const int end = static_cast<int>(std::min<std::size_t>(kBlock, out.size() - b));
+        float* block = out.data() + b;
+        forEachInBlock<kBlock>(
+            end, [&](int j) { block[j] += shape(base + stepF * static_cast<float>(j)); });
+    }
+}
+
+// Triangle of period 1 that starts at 0 and rises, like sin (float phase, |cycles| < 2^22).
+inline float triangleCycleF(float cycles) {
+    return 1.0f - 4.0f * std::abs(wrapHalf(cycles - 0.25f));
 }
 // Band-limited (polyBLEP) saw and square; `step` is frequency / sample rate.
 float sawCycle(double cycles, double step);
@@ -55,7 +99,7 @@ float squareCycle(double cycles, double step);
 
 // A phase accumulator in cycles, kept in [0, 1).
 class Phase {
-public:
+  public:
     explicit Phase(double start = 0.0) : value_(start) {}
     // The current phase, then advances it by one sample at `hz`.
     double tick(double hz) {
@@ -65,13 +109,13 @@ public:
         return now;
     }
 
-private:
+  private:
     double value_;
 };
 
 // White noise in [-1, 1) from a seeded xorshift generator.
 class Noise {
-public:
+  public:
     explicit Noise(std::uint32_t seed) : state_(seed != 0 ? seed : 0x9E3779B9u) {}
     float next() {
         state_ ^= state_ << 13;
@@ -80,7 +124,7 @@ public:
         return static_cast<float>(state_ >> 8) * (1.0f / 8388608.0f) - 1.0f;
     }
 
-private:
+  private:
     std::uint32_t state_;
 };
 
@@ -94,19 +138,41 @@ struct AdsrShape {
 };
 
 class Adsr {
-public:
+  public:
+    // Multiplies `samples` by the whole envelope (which ends after length() samples): the level
+    // is stepped every 16 samples and interpolated between, so long notes stay cheap.
+    static void apply(const AdsrShape& shape, double gateSeconds, std::vector<float>& samples);
+
     Adsr(const AdsrShape& shape, double gateSeconds);
     // The level of the next sample; zero once the release has ended.
-    float next();
+    float next() {
+        if (n_ < gate_) {
+            level_ = n_ < attack_ ? static_cast<float>(n_ + 1) * attackStep_
+                                  : sustain_ + (level_ - sustain_) * decayK_;
+            releaseFrom_ = level_;
+        } else if (n_ < gate_ + release_) {
+            const float r = 1.0f - static_cast<float>(n_ - gate_) * releaseStep_;
+            level_ = releaseFrom_ * r * r;
+        } else {
+            level_ = 0.0f;
+        }
+        ++n_;
+        return level_;
+    }
     // Gate plus release, in samples.
     std::size_t length() const { return gate_ + release_; }
 
-private:
+  private:
+    // Moves `count` samples on, as `count` calls of next() would; `decayPow` = decayK_^count.
+    float skip(std::size_t count, float decayPow);
+
     std::size_t attack_;
     std::size_t gate_;
     std::size_t release_;
     float sustain_;
     float decayK_;
+    float attackStep_;
+    float releaseStep_;
     std::size_t n_ = 0;
     float level_ = 0.0f;
     float releaseFrom_ = 0.0f;
@@ -114,36 +180,34 @@ private:
 
 // y += a (x - y): 6 dB per octave above the cutoff.
 class OnePoleLowPass {
-public:
+  public:
     explicit OnePoleLowPass(double cutoffHz) { setCutoff(cutoffHz); }
     void setCutoff(double hz);
     float process(float x) {
         y_ += a_ * (x - y_);
         return y_;
     }
-    float state() const { return y_; }
-    void setState(float y) { y_ = y; }
 
-private:
+  private:
     float a_ = 1.0f;
     float y_ = 0.0f;
 };
 
 // The input minus its low-passed copy.
 class OnePoleHighPass {
-public:
+  public:
     explicit OnePoleHighPass(double cutoffHz) : low_(cutoffHz) {}
     void setCutoff(double hz) { low_.setCutoff(hz); }
     float process(float x) { return x - low_.process(x); }
 
-private:
+  private:
     OnePoleLowPass low_;
 };
 
 // Chamberlin state-variable filter: low, band and high outputs of one resonant 2-pole stage.
 // Stable for cutoffs up to about a sixth of the sample rate (higher values are clamped).
 class StateVariableFilter {
-public:
+  public:
     struct Out {
         float low;
         float band;
@@ -158,12 +222,16 @@ public:
         return {low_, band_, high};
     }
 
-private:
+  private:
     float f_ = 0.0f;
     float damp_ = 1.0f;
     float low_ = 0.0f;
     float band_ = 0.0f;
 };
+
+// Adds a steady sine that starts at `gain` and falls by 1/e every `decay` seconds (nothing at or
+// above 0.45 of the sample rate, which would alias).
+void addDecayingSine(std::vector<float>& out, double hz, float gain, double decay);
 
 // A two-operator FM tone: sin(carrier + index * sin(carrier * ratio)). The index falls from
 // indexStart to indexEnd with time constant indexDecay; the amplitude rises linearly over
@@ -185,24 +253,19 @@ std::vector<float> fmTone(const FmTone& tone);
 std::vector<float> pluckedString(double hz, double seconds, std::uint32_t seed,
                                  float brightness = 0.6f, float damping = 0.996f);
 
-// Soft saturation, about linear below 0.5 and approaching +-1.
+// Soft saturation: a cubic that bends smoothly into +-1 at an input of +-1, flat beyond.
 float softClip(float x);
+// Scales `samples` so the loudest reaches 1, then soft-clips: the peaks are rounded off and the
+// quieter parts come up a little.
+void saturate(std::vector<float>& samples);
 
 // Linear fades over the first `inSeconds` and the last `outSeconds` of `samples`.
 void fadeEdges(std::vector<float>& samples, double inSeconds, double outSeconds);
 
-// One-pole low-pass of a loop that wraps around: the filter state at the start equals the one
-// at the end, so the seam stays continuous.
-void loopLowPass(std::vector<float>& samples, double cutoffHz);
-
-// Adds `repeats` echoes `delay` samples apart, each `feedback` times the one before, to a loop
-// that wraps around (echoes past the end come back at the start).
-void loopEcho(std::vector<float>& samples, std::size_t delay, float feedback, int repeats);
-
 // A mixing buffer. A looping track wraps sounds that run past its end back to its start; a
 // plain track drops what does not fit.
 class Track {
-public:
+  public:
     Track(std::size_t length, bool loops) : samples_(length, 0.0f), loops_(loops) {}
     void mix(std::size_t at, const std::vector<float>& sound, float gain);
     void mix(double atSeconds, const std::vector<float>& sound, float gain) {
@@ -211,7 +274,7 @@ public:
     std::vector<float>& samples() { return samples_; }
     const std::vector<float>& samples() const { return samples_; }
 
-private:
+  private:
     std::vector<float> samples_;
     bool loops_;
 };
