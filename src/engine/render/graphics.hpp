@@ -39,8 +39,8 @@ public:
     SpritePtr sprite;  // none: a plain rectangle of `color`
     Vec2 size{100, 100};
     FillMethod fillMethod = FillMethod::None;
-    int fillOrigin = 0;     // 0: from the left (or bottom), 1: from the right (or top)
-    float fillAmount = 1;   // 0 to 1, with a fill method
+    int fillOrigin = 0;    // 0: from the left (or bottom), 1: from the right (or top)
+    float fillAmount = 1;  // 0 to 1, with a fill method
     bool preserveAspect = false;
 
     // Sets `size` to the sprite's pixel size.
@@ -105,7 +105,8 @@ public:
     float pixelsPerUnit() const { return ReferenceView::kHeight / (2 * orthographicSize); }
 };
 
-// The canvas an object is drawn on (nearest ancestor with a Canvas), or nullptr.
+// The canvas an object is drawn on: the outermost Canvas on it or above it, or nullptr. A
+// canvas nested in another is drawn as part of the outer one's tree.
 Canvas* canvasOf(const Object& object);
 
 }  // namespace tilltime
