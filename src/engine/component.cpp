@@ -9,6 +9,10 @@ const OpTable& Component::ops() const {
     return none;
 }
 
+Component::~Component() {
+    if (pendingCalls_ > 0 && object_) object_->world().scheduler().forget(*this);
+}
+
 World& Component::world() const { return object_->world(); }
 Log& Component::log() const { return object_->world().log(); }
 const Time& Component::time() const { return object_->world().time(); }

@@ -24,7 +24,7 @@ class Collider2D;
 class Component : public Tracked {
 public:
     Component() = default;
-    ~Component() override = default;
+    ~Component() override;
 
     virtual std::string_view typeName() const = 0;
     // The operations callable by name; empty unless the class describes some.
@@ -81,6 +81,7 @@ public:
 private:
     friend class Object;
     friend class World;
+    friend class Scheduler;
     // Brings onEnable/onDisable in line with the enabled flag and the object's activity.
     void refresh();
 
@@ -90,6 +91,7 @@ private:
     bool live_ = false;  // between onEnable and onDisable
     bool started_ = false;
     int routineEpoch_ = 0;
+    int pendingCalls_ = 0;  // delayed and repeating calls waiting in the scheduler
 };
 
 // The static operation table of a class that has `static void describe(OpTable&)`.

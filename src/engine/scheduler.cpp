@@ -6,30 +6,70 @@
 
 namespace tilltime {
 
-void Scheduler::schedule(Component& target, int op, double due, double period, Arg arg) {
-    Entry e{due, nextSeq_++, period, Ref<Component>(target), op, std::move(arg)};
+std::uint32_t Scheduler::storeArg(Arg arg) {
+    if (std::holds_alternative<std::monostate>(arg)) return 0;
+    if (!freeArgs_.empty()) {
+        const std::uint32_t slot = freeArgs_.back();
+        freeArgs_.pop_back();
+        args_[slot - 1] = std::move(arg);
+        return slot;
+    }
+    args_.push_back(std::move(arg));
+    return static_cast<std::uint32_t>(args_.size());
+}
+
+void Scheduler::releaseArg(std::uint32_t slot) {
+    if (slot == 0) return;
+    args_[slot - 1] = {};
+    freeArgs_.push_back(slot);
+}
+
+void Scheduler::release(const Entry& e) {
+    releaseArg(e.arg);
+    --e.target->pendingCalls_;
+}
+
+void Scheduler::push(Entry e) {
     if (running_) {
-        incoming_.push_back(std::move(e));
+        incoming_.push_back(e);
         return;
     }
-    heap_.push_back(std::move(e));
-    std::push_heap(heap_.begin(), heap_.end(), later);
+    heap_.push_back(e);
+    std::push_heap(heap_.begin(), heap_.end(), Later{});
+}
+
+void Scheduler::schedule(Component& target, int op, double due, double period, Arg arg) {
+    ++target.pendingCalls_;
+    push(Entry{due, nextSeq_++, period, &target, op, storeArg(std::move(arg))});
 }
 
 void Scheduler::cancel(const Component& target, int op) {
+    if (target.pendingCalls_ == 0) return;
     const auto matches = [&](const Entry& e) {
-        return e.target.raw() == &target && (op < 0 || e.op == op);
+        if (e.target != &target || (op >= 0 && e.op != op)) return false;
+        release(e);
+        return true;
     };
     std::erase_if(incoming_, matches);
-    if (std::erase_if(heap_, matches) > 0) std::make_heap(heap_.begin(), heap_.end(), later);
+    if (std::erase_if(heap_, matches) > 0) std::make_heap(heap_.begin(), heap_.end(), Later{});
 }
 
 bool Scheduler::pending(const Component& target, int op) const {
+    if (target.pendingCalls_ == 0) return false;
     const auto matches = [&](const Entry& e) {
-        return e.target.get() == &target && (op < 0 || e.op == op);
+        return e.target == &target && (op < 0 || e.op == op);
     };
     return std::any_of(heap_.begin(), heap_.end(), matches) ||
            std::any_of(incoming_.begin(), incoming_.end(), matches);
+}
+
+void Scheduler::clear() {
+    for (const Entry& e : heap_) e.target->pendingCalls_ = 0;
+    for (const Entry& e : incoming_) e.target->pendingCalls_ = 0;
+    heap_.clear();
+    incoming_.clear();
+    args_.clear();
+    freeArgs_.clear();
 }
 
 void Scheduler::run(double now) {
@@ -37,19 +77,27 @@ void Scheduler::run(double now) {
     // next pass, even when already due, without holding back the calls due behind them.
     running_ = true;
     while (!heap_.empty() && heap_.front().due <= now) {
-        std::pop_heap(heap_.begin(), heap_.end(), later);
-        Entry e = std::move(heap_.back());
+        std::pop_heap(heap_.begin(), heap_.end(), Later{});
+        const Entry e = heap_.back();
         heap_.pop_back();
-        Component* target = e.target.get();
-        if (!target) continue;
-        if (e.period > 0) schedule(*target, e.op, e.due + e.period, e.period, e.arg);
-        const OpTable::Op& op = target->ops().at(e.op);
-        op.invoke(*target, e.arg);
+        Component& target = *e.target;
+        if (e.period > 0) {
+            // The repeat keeps its argument slot and its place in the target's count.
+            incoming_.push_back(
+                Entry{e.due + e.period, nextSeq_++, e.period, e.target, e.op, e.arg});
+            const OpTable::Op& op = target.ops().at(e.op);
+            op.invoke(target, e.arg ? args_[e.arg - 1] : Arg{});
+            continue;
+        }
+        --target.pendingCalls_;
+        const Arg arg = e.arg ? std::move(args_[e.arg - 1]) : Arg{};
+        releaseArg(e.arg);
+        target.ops().at(e.op).invoke(target, arg);
     }
     running_ = false;
-    for (Entry& e : incoming_) {
-        heap_.push_back(std::move(e));
-        std::push_heap(heap_.begin(), heap_.end(), later);
+    for (const Entry& e : incoming_) {
+        heap_.push_back(e);
+        std::push_heap(heap_.begin(), heap_.end(), Later{});
     }
     incoming_.clear();
 }
