@@ -1,0 +1,181 @@
+#include "backends/sdl/sdl_window.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+#include "engine/render/view.hpp"
+
+namespace tilltime::sdl {
+
+namespace {
+
+// Whether this machine has a GPU to draw with: a display server that can use one and a DRI
+// render node. Without one, OpenGL is Mesa's llvmpipe, slower than SDL's own software renderer.
+bool gpuLikely() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (name == "dummy" || name == "offscreen") return false;
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
+// The name of the OpenGL implementation behind the current context ("" when unknown).
+std::string glRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = get ? get(kGlRenderer) : nullptr;
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+bool softwareGl(const std::string& name) {
+    for (const char* word : {"llvmpipe", "softpipe", "swrast", "Software", "SWR"})
+        if (name.find(word) != std::string::npos) return true;
+    return false;
+}
+
+SdlWindow::RendererChoice fromEnvironment(SdlWindow::RendererChoice fallback) {
+    const char* v = std::getenv("TILLTIME_RENDERER");
+    const std::string_view value = v ? v : "";
+    if (value == "gpu") return SdlWindow::RendererChoice::Gpu;
+    if (value == "software") return SdlWindow::RendererChoice::Software;
+    return fallback;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(Log& log, const Settings& settings, std::string& error) {
+    auto w = std::make_unique<SdlWindow>(Key{});
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start SDL's video: ") + SDL_GetError();
+        return nullptr;
+    }
+    w->videoStarted_ = true;
+    // Smooth scaling when the view is letterboxed into a bigger or smaller window.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+    RendererChoice choice = fromEnvironment(settings.renderer);
+    if (choice == RendererChoice::Auto)
+        choice = gpuLikely() ? RendererChoice::Gpu : RendererChoice::Software;
+    bool opened = false;
+    if (choice == RendererChoice::Gpu) opened = w->openGpu(log, settings, error);
+    if (!opened) opened = w->openSoftware(settings, error);
+    if (!opened || !w->finish(error)) return nullptr;
+    log.info("Drawing with SDL's " + w->rendererName_ + " renderer" +
+             (w->vsync_ ? ", in step with the display" : ", paced to 60 frames a second"));
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    renderer_.reset();
+    window_.reset();
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::create(Uint32 flags, int width, int height, std::string& error) {
+    window_.reset(SDL_CreateWindow("Till Time", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, flags | SDL_WINDOW_RESIZABLE));
+    if (!window_) error = std::string("cannot open a window: ") + SDL_GetError();
+    return window_ != nullptr;
+}
+
+bool SdlWindow::openGpu(Log& log, const Settings& s, std::string& error) {
+    if (!create(0, s.width, s.height, error)) return false;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) {
+        log.info(std::string("No GPU renderer (") + SDL_GetError() + "), drawing in software");
+        window_.reset();
+        return false;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    if (std::string_view(info.name).starts_with("opengl")) {
+        const std::string gl = glRendererName();
+        if (softwareGl(gl)) {
+            log.info("OpenGL here is " + gl +
+                     ", without a GPU: drawing with SDL's software renderer");
+            renderer_.reset();
+            window_.reset();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SdlWindow::openSoftware(const Settings& s, std::string& error) {
+    // Draw straight into the window system's framebuffer, not through a texture of another
+    // renderer: several times cheaper without a GPU.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!create(0, s.width, s.height, error)) return false;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        window_.reset();
+        return false;
+    }
+    software_ = true;
+    return true;
+}
+
+bool SdlWindow::finish(std::string& error) {
+    if (SDL_RenderSetLogicalSize(renderer_.get(), ReferenceView::kWidth, ReferenceView::kHeight) !=
+        0) {
+        error = std::string("cannot letterbox the view: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    rendererName_ = info.name;
+    // Presenting a software frame never waits for the display, whatever the flags say.
+    vsync_ = !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    return true;
+}
+
+void SdlWindow::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::pollEvents(const std::function<void(const InputEvent&)>& sink) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        const auto event = events_.translate(e);
+        if (!event) continue;
+        if (event->kind == InputEvent::Kind::Key && event->key == "F11") toggleFullscreen();
+        sink(*event);
+    }
+}
+
+double FramePacer::next() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    constexpr double kFrame = 1.0 / 60.0;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (last_ == 0) {
+        last_ = now;
+        deadline_ = now;
+        return kFrame;
+    }
+    const Uint64 frameTicks = static_cast<Uint64>(kFrame * frequency);
+    deadline_ += frameTicks;
+    // With vsync presenting has waited already, unless it plainly did not (a frame far
+    // shorter than the display's).
+    const bool waited = vsync_ && now - last_ > frameTicks / 2;
+    if (!waited && now < deadline_) {
+        SDL_Delay(static_cast<Uint32>((deadline_ - now) * 1000 / SDL_GetPerformanceFrequency()));
+        now = SDL_GetPerformanceCounter();
+    }
+    if (waited || now > deadline_ + frameTicks) deadline_ = now;  // late: don't catch up
+    const double step = static_cast<double>(now - last_) / frequency;
+    last_ = now;
+    return step;
+}
+
+}  // namespace tilltime::sdl

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "backends/sdl/font_book.hpp"
+#include "backends/sdl/sdl_handles.hpp"
+#include "engine/render/assets.hpp"
+
+namespace tilltime::sdl {
+
+// Pictures kept as SDL surfaces, from which each painter makes textures for its own renderer
+// (a window's, or the software renderer of an offscreen picture). SVG pictures and emoji are
+// measured when added and rasterised on first use, so a headless run that never draws pays
+// nothing for them. A picture that cannot be rasterised is said once in the log.
+class SurfaceSource : public TextureSource {
+public:
+    SurfaceSource(FontBook& fonts, Log& log) : fonts_(fonts), log_(log) {}
+
+    int fromSvg(const std::string& name, std::string_view svg, int& width, int& height,
+                std::string& error) override;
+    int fromPng(const std::string& name, const std::string& path, int& width, int& height,
+                std::string& error) override;
+    int fromEmoji(const std::string& name, std::string_view utf8, int pixelSize, int& width,
+                  int& height, std::string& error) override;
+    void release(int texture) override;
+
+    // The picture of a texture id in kPixelFormat, at its sprite's size; nullptr when there is
+    // none or it cannot be made.
+    SDL_Surface* surface(int texture);
+    FontBook& fonts() { return fonts_; }
+    // How many pictures have been rasterised so far.
+    int rasterised() const { return rasterised_; }
+
+private:
+    enum class Kind { Svg, Png, Emoji };
+    struct Entry {
+        Kind kind = Kind::Svg;
+        std::string name;
+        std::string data;  // SVG text or emoji
+        int width = 0, height = 0;
+        SurfacePtr surface;
+        bool failed = false;
+    };
+    int add(Entry entry);
+    SurfacePtr rasterise(Entry& e, std::string& error);
+
+    FontBook& fonts_;
+    Log& log_;
+    std::vector<Entry> entries_;
+    int rasterised_ = 0;
+};
+
+}  // namespace tilltime::sdl
