@@ -8,6 +8,18 @@
 #include "app/options.hpp"
 #include "app/script_driver.hpp"
 #include "app/trace_file.hpp"
+#include "backends/headless/headless_recorder.hpp"
+#include "backends/sdl/font_book.hpp"
+#include "backends/sdl/offscreen.hpp"
+#include "backends/sdl/sdl_audio.hpp"
+#include "backends/sdl/sdl_painter.hpp"
+#include "backends/sdl/sdl_window.hpp"
+#include "backends/sdl/surface_source.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/assets.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/ui/text_layout.hpp"
 #include "engine/world.hpp"
 #include "platform/os/data_dir.hpp"
 #include "platform/os/url_opener.hpp"
@@ -21,15 +33,113 @@ namespace tilltime {
 
 namespace {
 
+// What drawing needs in every run, the fonts and the pictures, made the world's for as long as
+// this lives. Headless runs draw only for screenshots; pictures are rasterised when first
+// drawn, so they cost nothing otherwise.
+struct Graphics {
+    World& world;
+    sdl::FontBook fonts;
+    sdl::SurfaceSource source;
+
+    explicit Graphics(World& w) : world(w), fonts(w.log()), source(fonts, w.log()) {
+        world.service<Assets>().setSource(&source);
+        sdl::connectTextMetrics(world.service<TextMetrics>(), fonts);
+    }
+    ~Graphics() {
+        world.service<Assets>().setSource(nullptr);
+        world.service<TextMetrics>().setMeasure({});
+        world.service<TextMetrics>().setLineHeight({});
+    }
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+};
+
+// Frames of 1/60 s as fast as they go; what they would draw is counted, and a screenshot
+// draws the last frame offscreen.
 class HeadlessHost : public DriverHost {
 public:
-    explicit HeadlessHost(World& world) : world_(world) {}
+    HeadlessHost(World& world, Graphics& graphics) : world_(world), graphics_(graphics) {
+        world_.service<Renderer>().setPainter(&recorder_);
+    }
+    ~HeadlessHost() override { world_.service<Renderer>().setPainter(nullptr); }
     World& world() override { return world_; }
     void stepFrame() override { world_.step(ScriptDriver::kFrameSeconds); }
+    bool screenshot(const std::string& file, std::string& error) override {
+        return saveScreenshot(world_, graphics_, recorder_.frames() > 0, file, error);
+    }
+
+    // Draws the last frame (or, before any, the world as it is) into a PNG file.
+    static bool saveScreenshot(World& world, Graphics& graphics, bool framePainted,
+                               const std::string& file, std::string& error) {
+        Renderer& renderer = world.service<Renderer>();
+        const DrawList& list = framePainted ? renderer.lastList() : renderer.build();
+        sdl::Offscreen picture(graphics.source);
+        if (!picture.ok()) {
+            error = "cannot draw offscreen: " + picture.error();
+            return false;
+        }
+        picture.draw(list);
+        return picture.savePng(file, error);
+    }
 
 private:
     World& world_;
+    Graphics& graphics_;
+    HeadlessRecorder recorder_;
 };
+
+// The game in a window: events to the input, a frame step of real time, drawing through the
+// window's renderer, sound through the mixer.
+int runWindow(World& world, Graphics& graphics, const Options& options) {
+    std::string error;
+    auto window = sdl::SdlWindow::open(world.log(), {}, error);
+    if (!window) {
+        std::fprintf(stderr, "tilltime: %s\n", error.c_str());
+        return 1;
+    }
+    sdl::SdlPainter painter(window->renderer(), graphics.source, true);
+    Renderer& renderer = world.service<Renderer>();
+    renderer.setPainter(&painter);
+    sdl::SdlAudio audio(world.log());
+    world.service<Audio>().setOutput(&audio);
+
+    Input& input = world.service<Input>();
+    sdl::FramePacer pacer(window->vsync());
+    long frame = 0;
+    for (; !world.quitRequested(); ++frame) {
+        if (options.frames && frame >= *options.frames) break;
+        window->pollEvents([&](const sdl::InputEvent& e) {
+            using Kind = sdl::InputEvent::Kind;
+            switch (e.kind) {
+                case Kind::PointerDown:
+                    input.pointerDown(e.position);
+                    break;
+                case Kind::PointerMove:
+                    input.pointerMove(e.position);
+                    break;
+                case Kind::PointerUp:
+                    input.pointerUp(e.position);
+                    break;
+                case Kind::Key:
+                    input.keyDown(e.key);
+                    break;
+                case Kind::Quit:
+                    world.quit();
+                    break;
+            }
+        });
+        world.step(pacer.next());
+    }
+    int status = 0;
+    if (options.screenshot &&
+        !HeadlessHost::saveScreenshot(world, graphics, frame > 0, *options.screenshot, error)) {
+        std::fprintf(stderr, "tilltime: cannot save the screenshot: %s\n", error.c_str());
+        status = 1;
+    }
+    world.service<Audio>().setOutput(nullptr);
+    renderer.setPainter(nullptr);
+    return status;
+}
 
 bool readFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -107,6 +217,8 @@ int runApp(int argc, char** argv) {
         });
     }
 
+    Graphics graphics(world);
+
     registerScenes(world.scenes());
     if (options->scene) {
         if (world.scenes().indexOf(*options->scene) < 0) {
@@ -121,16 +233,22 @@ int runApp(int argc, char** argv) {
     world.scenes().applyPending();  // the first scene is up before the first frame
 
     int status = 0;
-    HeadlessHost host(world);
     if (options->script) {
+        HeadlessHost host(world, graphics);
         status = runScript(host, *options->script);
-    } else {
-        if (!options->headless)
-            world.log().warning("This build has no window yet; running headless");
+    } else if (options->headless) {
+        HeadlessHost host(world, graphics);
         for (long frame = 0; !world.quitRequested(); ++frame) {
             if (options->frames && frame >= *options->frames) break;
             host.stepFrame();
         }
+        std::string why;
+        if (options->screenshot && !host.screenshot(*options->screenshot, why)) {
+            std::fprintf(stderr, "tilltime: cannot save the screenshot: %s\n", why.c_str());
+            status = 1;
+        }
+    } else {
+        status = runWindow(world, graphics, *options);
     }
     world.prefs().flush();
     return status;
