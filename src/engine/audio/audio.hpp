@@ -20,34 +20,39 @@ struct AudioClip {
 };
 using ClipPtr = std::shared_ptr<const AudioClip>;
 
-// Where sound is heard: SDL_mixer in a window, nothing in headless runs.
+// Where sound is heard: SDL_mixer in a window, nothing in headless runs. Volumes run 0 to 1.
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
     virtual void playOneShot(const AudioClip& clip, float volume) = 0;
-    // A voice that a source can stop; `voice` is the source's own id.
+    // A voice that a source can stop; `voice` is the source's own id. Playing a voice again
+    // replaces what it played.
     virtual void play(int voice, const AudioClip& clip, bool loop, float volume) = 0;
     virtual void stop(int voice) = 0;
     virtual void setVolume(int voice, float volume) = 0;
 };
 
 // The clips by name and what is heard. Every one-shot, play and stop goes to the trace as a
-// "sound" line, also when nothing can be heard.
+// "sound" line {"clip", "op"}, also when nothing can be heard.
 class Audio : public Subsystem {
-public:
+  public:
     explicit Audio(World& world) : world_(world) {}
+    // Not owned; set it back to nullptr before the output goes away.
     void setOutput(AudioOutput* output) { output_ = output; }
 
+    // Adds (or replaces) the clip under its name.
     ClipPtr add(AudioClip clip);
     ClipPtr clip(std::string_view name) const;  // nullptr and an error in the log when missing
+    bool has(std::string_view name) const { return clips_.find(name) != clips_.end(); }
 
+    // A null clip is an error in the log and plays nothing.
     void playOneShot(const ClipPtr& clip, float volume);
     void play(int voice, const ClipPtr& clip, bool loop, float volume);
     void stop(int voice, const ClipPtr& clip);
     void setVolume(int voice, float volume);
     int newVoice() { return nextVoice_++; }
 
-private:
+  private:
     World& world_;
     AudioOutput* output_ = nullptr;
     std::map<std::string, ClipPtr, std::less<>> clips_;
@@ -55,9 +60,10 @@ private:
 };
 
 // A sound source on an object: its own clip with play, stop, loop and volume, and one-shot
-// sounds of any clip. Disabling it stops its clip.
+// sounds of any clip. Disabling it stops its clip. A disabled source plays nothing (a warning
+// in the log); playing without a clip is an error in the log. Clips run on real time.
 class AudioSource : public Behaviour<AudioSource> {
-public:
+  public:
     static constexpr std::string_view kType = "AudioSource";
 
     ClipPtr clip;
@@ -65,8 +71,8 @@ public:
     bool playOnAwake = false;
     float volume = 1;
 
-    void play();
-    void stop();
+    void play();  // from the start, also when already playing
+    void stop();  // a "stop" line whenever the source has a clip
     void playOneShot(const ClipPtr& clip, float volumeScale = 1);
     bool isPlaying() const;
     void setVolume(float v);
@@ -74,7 +80,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     int voice_ = 0;
     double endsAt_ = -1;  // unscaled time the clip ends when not looping
     bool playing_ = false;

@@ -1,0 +1,139 @@
+#include "backends/sdl/sdl_audio.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tilltime::sdl {
+
+namespace {
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+
+}  // namespace
+
+void SdlAudio::ChunkFree::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+
+SdlAudio::SdlAudio(Log& log) : log_(log) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log_.warning(std::string("No sound device (") + SDL_GetError() +
+                     "): the game plays silent");
+        return;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        log_.warning(std::string("No sound device (") + Mix_GetError() +
+                     "): the game plays silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_QuerySpec(&frequency_, &format_, &channels_);
+    Mix_AllocateChannels(kChannels);
+    channelVoice_.assign(kChannels, 0);
+    open_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::chunkFor(const AudioClip& clip) {
+    auto it = chunks_.find(clip.name);
+    if (it != chunks_.end() && it->second.source == clip.samples.data() &&
+        it->second.count == clip.samples.size() && it->second.sampleRate == clip.sampleRate)
+        return it->second.chunk.get();
+    if (it != chunks_.end()) chunks_.erase(it);  // the clip of that name was replaced
+    if (clip.samples.empty() || clip.sampleRate <= 0) return nullptr;
+
+    SDL_AudioCVT cvt;
+    const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, format_,
+                                         static_cast<Uint8>(channels_), frequency_);
+    if (needed < 0) {
+        log_.error("The sound " + clip.name +
+                   " cannot be converted for the device: " + SDL_GetError());
+        return nullptr;
+    }
+    Converted converted;
+    converted.source = clip.samples.data();
+    converted.count = clip.samples.size();
+    converted.sampleRate = clip.sampleRate;
+    const std::size_t bytes = clip.samples.size() * sizeof(std::int16_t);
+    converted.pcm.resize(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(converted.pcm.data(), clip.samples.data(), bytes);
+    std::size_t length = bytes;
+    if (needed == 1) {
+        cvt.buf = converted.pcm.data();
+        cvt.len = static_cast<int>(bytes);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            log_.error("The sound " + clip.name + " cannot be converted: " + SDL_GetError());
+            return nullptr;
+        }
+        length = static_cast<std::size_t>(cvt.len_cvt);
+    }
+    converted.pcm.resize(length);
+    converted.chunk.reset(Mix_QuickLoad_RAW(converted.pcm.data(), static_cast<Uint32>(length)));
+    if (!converted.chunk) {
+        log_.error("The sound " + clip.name + " cannot be loaded: " + Mix_GetError());
+        return nullptr;
+    }
+    Mix_Chunk* chunk = converted.chunk.get();
+    chunks_.emplace(clip.name, std::move(converted));
+    return chunk;
+}
+
+int SdlAudio::start(const AudioClip& clip, bool loop, float volume, int voice) {
+    if (!open_) return -1;
+    Mix_Chunk* chunk = chunkFor(clip);
+    if (!chunk) return -1;
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return -1;  // every channel busy: not heard
+    Mix_Volume(channel, mixerVolume(volume));
+    channelVoice_[static_cast<std::size_t>(channel)] = voice;
+    return channel;
+}
+
+int SdlAudio::channelOf(int voice) const {
+    const auto it = voiceChannel_.find(voice);
+    if (it == voiceChannel_.end()) return -1;
+    // The channel may since have ended and been taken by another sound.
+    return channelVoice_[static_cast<std::size_t>(it->second)] == voice ? it->second : -1;
+}
+
+void SdlAudio::playOneShot(const AudioClip& clip, float volume) {
+    start(clip, false, volume, 0);
+}
+
+void SdlAudio::play(int voice, const AudioClip& clip, bool loop, float volume) {
+    stop(voice);
+    const int channel = start(clip, loop, volume, voice);
+    if (channel >= 0) voiceChannel_[voice] = channel;
+}
+
+void SdlAudio::stop(int voice) {
+    const int channel = channelOf(voice);
+    voiceChannel_.erase(voice);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    channelVoice_[static_cast<std::size_t>(channel)] = 0;
+}
+
+void SdlAudio::setVolume(int voice, float volume) {
+    const int channel = channelOf(voice);
+    if (channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+}
+
+bool SdlAudio::voicePlaying(int voice) const {
+    const int channel = channelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+}  // namespace tilltime::sdl
