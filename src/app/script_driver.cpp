@@ -5,6 +5,9 @@
 #include <cstdio>
 
 #include "app/target.hpp"
+#include "engine/input/hit_test.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/view.hpp"
 #include "engine/world.hpp"
 #include "game/state/constants.hpp"
 
@@ -125,11 +128,13 @@ bool ScriptDriver::execute(const ScriptLine& line) {
         world_.prefs().deleteAll();
     } else if (cmd == "level") {
         long n = 0;
-        if (args != 1 || !parseInt(w[1], n) || n < 1 || n > INT32_MAX) return usage("level N (N from 1)");
+        if (args != 1 || !parseInt(w[1], n) || n < 1 || n > INT32_MAX)
+            return usage("level N (N from 1)");
         Constants::LevelNumber = static_cast<std::int32_t>(n);
     } else if (cmd == "scene") {
         if (args != 1) return usage("scene NAME");
-        if (world_.scenes().indexOf(w[1]) < 0) return fail("there is no scene named '" + w[1] + "'");
+        if (world_.scenes().indexOf(w[1]) < 0)
+            return fail("there is no scene named '" + w[1] + "'");
         world_.scenes().load(w[1]);
         frames(1);
     } else if (cmd == "wait") {
@@ -140,6 +145,28 @@ bool ScriptDriver::execute(const ScriptLine& line) {
         long n = 0;
         if (args != 1 || !parseInt(w[1], n) || n < 0) return usage("frames N");
         frames(n);
+    } else if (cmd == "tap") {
+        if (args != 1) return usage("tap TARGET");
+        Vec2 at;
+        if (!hitPoint(w[1], at)) return false;
+        tap(at);
+    } else if (cmd == "tap-at") {
+        double x = 0, y = 0;
+        if (args != 2 || !parseDouble(w[1], x) || !parseDouble(w[2], y))
+            return usage("tap-at X Y (reference screen pixels)");
+        tap({static_cast<float>(x), static_cast<float>(y)});
+    } else if (cmd == "drag") {
+        double x = 0, y = 0;
+        if (args != 3 || !parseDouble(w[2], x) || !parseDouble(w[3], y))
+            return usage("drag TARGET X Y (X Y in reference screen pixels)");
+        Vec2 from;
+        if (!hitPoint(w[1], from)) return false;
+        drag(from, {static_cast<float>(x), static_cast<float>(y)});
+    } else if (cmd == "key") {
+        if (args != 1) return usage("key NAME");
+        if (!Input::isKeyName(w[1])) return fail("there is no key named '" + w[1] + "'");
+        world_.service<Input>().keyDown(w[1]);
+        frames(1);
     } else if (cmd == "call") {
         if (args < 2 || args > 3) return usage("call TARGET OPERATION [ARG]");
         Object* target = resolveTarget(world_, w[1]);
@@ -162,7 +189,8 @@ bool ScriptDriver::execute(const ScriptLine& line) {
             } else if (parseDouble(a, d)) {
                 arg = static_cast<float>(d);
             } else {
-                return fail("an argument is a number, a \"quoted text\" or @TARGET, not '" + a + "'");
+                return fail("an argument is a number, a \"quoted text\" or @TARGET, not '" + a +
+                            "'");
             }
         }
         const OpTable::Op& op = c->ops().at(c->ops().indexOf(w[2]));
@@ -174,7 +202,8 @@ bool ScriptDriver::execute(const ScriptLine& line) {
         dump();
     } else if (cmd == "tree") {
         if (args > 1) return usage("tree [TARGET]");
-        if (args == 1 && !resolveTarget(world_, w[1])) return fail("no object matches '" + w[1] + "'");
+        if (args == 1 && !resolveTarget(world_, w[1]))
+            return fail("no object matches '" + w[1] + "'");
         tree(args == 1 ? w[1] : std::string());
     } else if (cmd == "screenshot") {
         if (args != 1) return usage("screenshot FILE");
@@ -187,6 +216,42 @@ bool ScriptDriver::execute(const ScriptLine& line) {
         return fail("unknown command '" + cmd + "'");
     }
     return true;
+}
+
+bool ScriptDriver::hitPoint(const std::string& target, Vec2& at) {
+    Object* o = resolveTarget(world_, target);
+    if (!o) return fail("no object matches '" + target + "'");
+    if (!o->activeInHierarchy()) return fail(o->path() + " is not active");
+    const auto centre = hitAreaCenter(*o);
+    if (!centre)
+        return fail(o->path() +
+                    " has no hit area to tap (an enabled raycast-target graphic or 2D collider)");
+    if (!Rect{0, 0, ReferenceView::kWidth, ReferenceView::kHeight}.contains(*centre))
+        return fail(o->path() + " is off the screen, at " + number(centre->x) + " " +
+                    number(centre->y));
+    at = *centre;
+    return true;
+}
+
+// Pressed in one frame, released in the next, as a finger would.
+void ScriptDriver::tap(Vec2 at) {
+    Input& input = world_.service<Input>();
+    input.pointerDown(at);
+    frames(1);
+    input.pointerUp(at);
+    frames(1);
+}
+
+void ScriptDriver::drag(Vec2 from, Vec2 to) {
+    Input& input = world_.service<Input>();
+    input.pointerDown(from);
+    frames(1);
+    for (int i = 1; i <= kDragSteps; ++i) {
+        input.pointerMove(from + (to - from) * (static_cast<float>(i) / kDragSteps));
+        frames(1);
+    }
+    input.pointerUp(to);
+    frames(1);
 }
 
 void ScriptDriver::dump() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/script.hpp"
+#include "engine/transform.hpp"
 
 namespace tilltime {
 
@@ -12,7 +13,7 @@ class World;
 
 // What the driver needs of the program around it: frames and, with a renderer, screenshots.
 class DriverHost {
-public:
+  public:
     virtual ~DriverHost() = default;
     virtual World& world() = 0;
     // Runs one frame of 1/60 s.
@@ -25,16 +26,21 @@ public:
 // value a draw cannot take) stops the run: the error goes to the trace and stderr, naming the
 // line, and run() returns 2. A script that runs to its end or to `quit` returns 0.
 class ScriptDriver {
-public:
+  public:
     explicit ScriptDriver(DriverHost& host);
     int run(const std::vector<ScriptLine>& lines);
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+    static constexpr int kDragSteps = 8;  // moves of a scripted drag, one a frame
 
-private:
+  private:
     bool execute(const ScriptLine& line);
     bool fail(const std::string& message);
     void frames(long count);
+    // The screen centre of a target's hit area, through the pointer routing's own rules.
+    bool hitPoint(const std::string& target, Vec2& at);
+    void tap(Vec2 at);
+    void drag(Vec2 from, Vec2 to);
     void dump();
     void tree(const std::string& target);
 
