@@ -34,8 +34,24 @@ void Scheduler::push(Entry e) {
         incoming_.push_back(e);
         return;
     }
+    if (e.due >= horizon_) {
+        far_.push_back(e);
+        return;
+    }
     heap_.push_back(e);
     std::push_heap(heap_.begin(), heap_.end(), Later{});
+}
+
+void Scheduler::refill(double now) {
+    horizon_ = now + kWindow;
+    const auto soon =
+        std::partition(far_.begin(), far_.end(), [&](const Entry& e) { return e.due >= horizon_; });
+    if (soon == far_.end()) return;
+    for (auto it = soon; it != far_.end(); ++it) {
+        heap_.push_back(*it);
+        std::push_heap(heap_.begin(), heap_.end(), Later{});
+    }
+    far_.erase(soon, far_.end());
 }
 
 void Scheduler::schedule(Component& target, int op, double due, double period, Arg arg) {
@@ -51,6 +67,7 @@ void Scheduler::cancel(const Component& target, int op) {
         return true;
     };
     std::erase_if(incoming_, matches);
+    std::erase_if(far_, matches);
     if (std::erase_if(heap_, matches) > 0) std::make_heap(heap_.begin(), heap_.end(), Later{});
 }
 
@@ -60,12 +77,15 @@ bool Scheduler::pending(const Component& target, int op) const {
         return e.target == &target && (op < 0 || e.op == op);
     };
     return std::any_of(heap_.begin(), heap_.end(), matches) ||
+           std::any_of(far_.begin(), far_.end(), matches) ||
            std::any_of(incoming_.begin(), incoming_.end(), matches);
 }
 
 void Scheduler::clear() {
     for (const Entry& e : heap_) e.target->pendingCalls_ = 0;
     for (const Entry& e : incoming_) e.target->pendingCalls_ = 0;
+    for (const Entry& e : far_) e.target->pendingCalls_ = 0;
+    far_.clear();
     heap_.clear();
     incoming_.clear();
     args_.clear();
@@ -75,6 +95,7 @@ void Scheduler::clear() {
 void Scheduler::run(double now) {
     // Calls scheduled while the pass runs (a repeat's next turn too) wait in incoming_ for the
     // next pass, even when already due, without holding back the calls due behind them.
+    if (now >= horizon_) refill(now);
     running_ = true;
     while (!heap_.empty() && heap_.front().due <= now) {
         std::pop_heap(heap_.begin(), heap_.end(), Later{});
@@ -95,10 +116,7 @@ void Scheduler::run(double now) {
         target.ops().at(e.op).invoke(target, arg);
     }
     running_ = false;
-    for (const Entry& e : incoming_) {
-        heap_.push_back(e);
-        std::push_heap(heap_.begin(), heap_.end(), Later{});
-    }
+    for (const Entry& e : incoming_) push(e);
     incoming_.clear();
 }
 

@@ -22,7 +22,7 @@ class Scheduler {
     void forget(const Component& target) { cancel(target, -1); }
     // Runs every call due at `now`.
     void run(double now);
-    std::size_t size() const { return heap_.size() + incoming_.size(); }
+    std::size_t size() const { return heap_.size() + far_.size() + incoming_.size(); }
     void clear();
 
   private:
@@ -44,7 +44,15 @@ class Scheduler {
     void push(Entry e);
     void release(const Entry& e);
 
+    // Calls due before horizon_ wait in a heap; later ones in a plain list that is sifted into
+    // the heap as the clock nears them. The heap stays small (fast, cache-friendly) however
+    // many calls wait seconds ahead.
+    static constexpr double kWindow = 0.5;
+    void refill(double now);
+
     std::vector<Entry> heap_;
+    std::vector<Entry> far_;
+    double horizon_ = 0;
     std::vector<Entry> incoming_;  // scheduled during run(), for the next pass
     std::vector<Arg> args_;        // arguments of the few calls that have one
     std::vector<std::uint32_t> freeArgs_;
