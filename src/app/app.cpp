@@ -12,9 +12,9 @@
 #include "backends/sdl/font_book.hpp"
 #include "backends/sdl/offscreen.hpp"
 #include "backends/sdl/sdl_audio.hpp"
-#include "backends/sdl/sdl_painter.hpp"
 #include "backends/sdl/sdl_window.hpp"
 #include "backends/sdl/surface_source.hpp"
+#include "backends/sdl/window_painter.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/assets.hpp"
@@ -97,7 +97,7 @@ int runWindow(World& world, Graphics& graphics, const Options& options) {
         std::fprintf(stderr, "tilltime: %s\n", error.c_str());
         return 1;
     }
-    sdl::SdlPainter painter(window->renderer(), graphics.source, true);
+    sdl::WindowPainter painter(*window, graphics.source);
     Renderer& renderer = world.service<Renderer>();
     renderer.setPainter(&painter);
     sdl::SdlAudio audio(world.log());

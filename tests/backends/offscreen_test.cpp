@@ -84,6 +84,33 @@ TEST_F(Offscreen, DrawsASpriteOfKnownColourWhereItStands) {
         EXPECT_TRUE(sameColor(sdl::pixelAt(s, x, y), kCream)) << x << "," << y;
 }
 
+// Turned, mirrored or resized pictures go through the renderer, the rest are blitted: both
+// land where the draw list says.
+TEST_F(Offscreen, TurnedAndScaledSpritesCoverTheirPlace) {
+    SpritePtr bar = w.service<Assets>().addSvg("bar", svgRect(100, 20, "#0000FF"));
+    Object& turned = w.createObject("Turned");
+    turned.transform.position = {-3, 0, 0};  // screen (340, 360), 20 wide and 100 high
+    turned.transform.euler.z = 90;
+    turned.add<SpriteRenderer>().sprite = bar;
+    Object& big = w.createObject("Big");
+    big.transform.position = {3, 0, 0};  // screen (940, 360), 200 x 40
+    big.transform.scale = {2, 2, 1};
+    auto& r = big.add<SpriteRenderer>();
+    r.sprite = bar;
+    r.color = Color::hex(0xFF00FF);  // white-free tint: multiplies blue by magenta
+    SDL_Surface* s = draw();
+    ASSERT_NE(s, nullptr);
+    const Color blue = Color::hex(0x0000FF);
+    for (const auto& [x, y] : {std::pair{340, 315}, {340, 405}, {335, 360}, {345, 360}})
+        EXPECT_TRUE(sameColor(sdl::pixelAt(s, x, y), blue)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{340, 300}, {300, 360}, {380, 360}})
+        EXPECT_TRUE(sameColor(sdl::pixelAt(s, x, y), kCream)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{845, 345}, {1035, 375}, {940, 360}})
+        EXPECT_TRUE(sameColor(sdl::pixelAt(s, x, y), blue)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{830, 360}, {1050, 360}, {940, 330}})
+        EXPECT_TRUE(sameColor(sdl::pixelAt(s, x, y), kCream)) << x << "," << y;
+}
+
 TEST_F(Offscreen, TintsAndBlendsWithAlpha) {
     Image& solid = uiChild("Solid", {-400, 0}).add<Image>();
     solid.size = {100, 100};

@@ -177,6 +177,11 @@ SurfacePtr FontBook::renderText(std::string_view text, int pixelSize, bool bold,
                                                            : TTF_WRAPPED_ALIGN_CENTER);
     const std::string line(text);
     const SDL_Color white{255, 255, 255, 255};
+    // One line that fits: a picture as wide as the words, not as the box.
+    int w = 0, h = 0;
+    if (line.find('\n') == std::string::npos &&
+        (wrapWidth <= 0 || (TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0 && w <= wrapWidth)))
+        return SurfacePtr(TTF_RenderUTF8_Blended(f, line.c_str(), white));
     return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(f, line.c_str(), white,
                                                      static_cast<Uint32>(std::max(0, wrapWidth))));
 }

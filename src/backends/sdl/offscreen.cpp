@@ -12,7 +12,7 @@ Offscreen::Offscreen(SurfaceSource& source) {
         error_ = SDL_GetError();
         return;
     }
-    painter_ = std::make_unique<SdlPainter>(renderer_.get(), source, false);
+    painter_ = std::make_unique<SdlPainter>(renderer_.get(), source, surface_.get());
 }
 
 SDL_Surface* Offscreen::draw(const DrawList& list) {

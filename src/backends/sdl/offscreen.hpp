@@ -19,6 +19,7 @@ public:
     // Draws the list; the picture stays until the next draw.
     SDL_Surface* draw(const DrawList& list);
     SDL_Surface* surface() const { return surface_.get(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
     bool savePng(const std::string& path, std::string& error) const;
     const SdlPainter& painter() const { return *painter_; }
 

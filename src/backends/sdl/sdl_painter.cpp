@@ -8,17 +8,46 @@ namespace tilltime::sdl {
 
 namespace {
 
-// Texts not drawn for this many frames are let go (a clock's old readings, closed panels).
-constexpr std::int64_t kTextKeepFrames = 300;
+// Texts and tints not drawn for this many frames are let go (a clock's old readings, closed
+// panels, the steps of a fade).
+constexpr std::int64_t kKeepFrames = 300;
+constexpr std::size_t kTintsPerPicture = 4;
 
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+bool sameBytes(Color a, Color b) {
+    return channel(a.r) == channel(b.r) && channel(a.g) == channel(b.g) &&
+           channel(a.b) == channel(b.b) && channel(a.a) == channel(b.a);
 }
 
 TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     TexturePtr t(SDL_CreateTextureFromSurface(renderer, surface));
     if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     return t;
+}
+
+// A copy of a picture with its colour and alpha multiplied by `color`, run-length encoded
+// for blits.
+SurfacePtr tintedCopy(SDL_Surface* white, Color color) {
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, white->w, white->h, 32, kPixelFormat));
+    if (!out) return nullptr;
+    const Uint32 r = channel(color.r), g = channel(color.g), b = channel(color.b),
+                 a = channel(color.a);
+    for (int y = 0; y < white->h; ++y) {
+        const auto* from = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(white->pixels) + y * white->pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < white->w; ++x) {
+            const Uint32 v = from[x];
+            to[x] = (((v >> 24) * a / 255) << 24) | ((((v >> 16) & 0xff) * r / 255) << 16) |
+                    ((((v >> 8) & 0xff) * g / 255) << 8) | ((v & 0xff) * b / 255);
+        }
+    }
+    SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(out.get(), 1);
+    return out;
 }
 
 std::string textKey(const TextRun& r) {
@@ -32,46 +61,69 @@ std::string textKey(const TextRun& r) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, SurfaceSource& source, bool present)
-    : renderer_(renderer), source_(source), present_(present) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SurfaceSource& source, SDL_Surface* target)
+    : renderer_(renderer), source_(source), target_(target) {}
 
-const SdlPainter::Texture* SdlPainter::texture(int id) {
+SdlPainter::Picture* SdlPainter::sprite(int id) {
     if (id < 0) return nullptr;
-    if (static_cast<std::size_t>(id) >= textures_.size())
-        textures_.resize(static_cast<std::size_t>(id) + 1);
-    Texture& t = textures_[static_cast<std::size_t>(id)];
-    if (!t.tried) {
-        t.tried = true;
-        if (SDL_Surface* s = source_.surface(id)) {
-            t.texture = makeTexture(renderer_, s);
-            t.width = s->w;
-            t.height = s->h;
+    const auto index = static_cast<std::size_t>(id);
+    if (index >= sprites_.size()) sprites_.resize(index + 1);
+    Picture& p = sprites_[index];
+    if (!p.tried) {
+        p.tried = true;
+        p.white = source_.surface(id);
+        if (p.white) {
+            p.width = p.white->w;
+            p.height = p.white->h;
         }
     }
-    return t.texture ? &t : nullptr;
+    return p.white ? &p : nullptr;
 }
 
-const SdlPainter::TextTexture* SdlPainter::textTexture(const TextRun& run) {
+SdlPainter::TextPictures* SdlPainter::text(const TextRun& run) {
     const std::string key = textKey(run);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        TextTexture made;
-        FontBook& fonts = source_.fonts();
+        TextPictures made;
         const bool bold = run.bold || run.display;
-        auto render = [&](int outline, Texture& into) {
-            SurfacePtr s =
-                fonts.renderText(run.text, run.pixelSize, bold, run.wrapWidth, run.align, outline);
-            if (!s) return;
-            into.texture = makeTexture(renderer_, s.get());
-            into.width = s->w;
-            into.height = s->h;
+        auto render = [&](int outline, Picture& into) {
+            into.owned = source_.fonts().renderText(run.text, run.pixelSize, bold, run.wrapWidth,
+                                                    run.align, outline);
+            into.tried = true;
+            if (!into.owned) return;
+            into.white = into.owned.get();
+            into.width = into.white->w;
+            into.height = into.white->h;
         };
         render(0, made.fill);
         if (run.outlineWidth > 0) render(run.outlineWidth, made.outline);
         it = texts_.emplace(key, std::move(made)).first;
     }
     it->second.used = frame_;
-    return it->second.fill.texture ? &it->second : nullptr;
+    return it->second.fill.white ? &it->second : nullptr;
+}
+
+SDL_Texture* SdlPainter::textureOf(Picture& p) {
+    if (!p.texture && p.white) p.texture = makeTexture(renderer_, p.white);
+    return p.texture.get();
+}
+
+SDL_Surface* SdlPainter::tinted(Picture& p, Color color) {
+    for (Tinted& t : p.tints)
+        if (sameBytes(t.color, color)) {
+            t.used = frame_;
+            return t.surface.get();
+        }
+    SurfacePtr made = tintedCopy(p.white, color);
+    if (!made) return nullptr;
+    if (p.tints.size() >= kTintsPerPicture) {
+        auto oldest =
+            std::min_element(p.tints.begin(), p.tints.end(),
+                             [](const Tinted& a, const Tinted& b) { return a.used < b.used; });
+        p.tints.erase(oldest);
+    }
+    p.tints.push_back({color, std::move(made), frame_});
+    return p.tints.back().surface.get();
 }
 
 void SdlPainter::setClip(int clip, const DrawList& list) {
@@ -79,71 +131,108 @@ void SdlPainter::setClip(int clip, const DrawList& list) {
     clip_ = clip;
     if (clip < 0) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        if (target_) SDL_SetClipRect(target_, nullptr);
         return;
     }
     const Rect& r = list.clips[static_cast<std::size_t>(clip)];
     const int x0 = static_cast<int>(std::floor(r.x0)), y0 = static_cast<int>(std::floor(r.y0));
     const int x1 = static_cast<int>(std::ceil(r.x1)), y1 = static_cast<int>(std::ceil(r.y1));
-    const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    clipRect_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, &clipRect_);
+    if (target_) SDL_SetClipRect(target_, &clipRect_);
 }
 
-void SdlPainter::drawTexture(const Texture& t, const SDL_Rect* source, Vec2 center, Vec2 size,
+void SdlPainter::beforeBlit() {
+    if (!rendererPending_) return;
+    // The software renderer draws what it has queued, and leaves its own clip on the target.
+    SDL_RenderFlush(renderer_);
+    rendererPending_ = false;
+    SDL_SetClipRect(target_, clip_ >= 0 ? &clipRect_ : nullptr);
+}
+
+void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Vec2 size,
                              float angle, SDL_RendererFlip flip, Color color) {
-    SDL_SetTextureColorMod(t.texture.get(), channel(color.r), channel(color.g), channel(color.b));
-    SDL_SetTextureAlphaMod(t.texture.get(), channel(color.a));
+    // Whole pixels when unturned: crisp, and the unscaled blit when sizes match.
+    const float w = std::round(size.x), h = std::round(size.y);
+    const int sw = source ? source->w : p.width, sh = source ? source->h : p.height;
+    if (target_ && angle == 0 && flip == SDL_FLIP_NONE && static_cast<int>(w) == sw &&
+        static_cast<int>(h) == sh) {
+        if (SDL_Surface* s = tinted(p, color)) {
+            beforeBlit();
+            SDL_Rect dst{static_cast<int>(std::round(center.x - w / 2)),
+                         static_cast<int>(std::round(center.y - h / 2)), sw, sh};
+            SDL_BlitSurface(s, source, target_, &dst);
+            return;
+        }
+    }
+    SDL_Texture* t = textureOf(p);
+    if (!t) return;
+    SDL_SetTextureColorMod(t, channel(color.r), channel(color.g), channel(color.b));
+    SDL_SetTextureAlphaMod(t, channel(color.a));
     if (angle == 0 && flip == SDL_FLIP_NONE) {
-        // Whole pixels: crisp, and the software renderer's unscaled blit when sizes match.
-        const float w = std::round(size.x), h = std::round(size.y);
         const SDL_FRect dst{std::round(center.x - w / 2), std::round(center.y - h / 2), w, h};
-        SDL_RenderCopyF(renderer_, t.texture.get(), source, &dst);
+        SDL_RenderCopyF(renderer_, t, source, &dst);
+    } else {
+        const SDL_FRect dst{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+        SDL_RenderCopyExF(renderer_, t, source, &dst, angle, nullptr, flip);
+    }
+    rendererDrew();
+}
+
+void SdlPainter::fillRect(const DrawCommand& c) {
+    const SDL_Color col{channel(c.color.r), channel(c.color.g), channel(c.color.b),
+                        channel(c.color.a)};
+    if (c.angle == 0) {
+        const SDL_FRect r{std::round(c.center.x - c.size.x / 2),
+                          std::round(c.center.y - c.size.y / 2), std::round(c.size.x),
+                          std::round(c.size.y)};
+        if (target_ && col.a == 255) {
+            beforeBlit();
+            SDL_Rect ri{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                        static_cast<int>(r.h)};
+            SDL_FillRect(target_, &ri, SDL_MapRGB(target_->format, col.r, col.g, col.b));
+            return;
+        }
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRectF(renderer_, &r);
+        rendererDrew();
         return;
     }
-    const SDL_FRect dst{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
-    SDL_RenderCopyExF(renderer_, t.texture.get(), source, &dst, angle, nullptr, flip);
+    const float rad = c.angle * std::numbers::pi_v<float> / 180.0f;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    const float hx = c.size.x / 2, hy = c.size.y / 2;
+    SDL_Vertex v[4];
+    const float corners[4][2] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+    for (int i = 0; i < 4; ++i) {
+        const float x = corners[i][0], y = corners[i][1];
+        v[i] = {{c.center.x + x * cs - y * sn, c.center.y + x * sn + y * cs}, col, {0, 0}};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+    rendererDrew();
 }
 
 void SdlPainter::drawQuad(const DrawCommand& c) {
     if (c.texture < 0) {
-        const SDL_Color col{channel(c.color.r), channel(c.color.g), channel(c.color.b),
-                            channel(c.color.a)};
-        if (c.angle == 0) {
-            SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-            const SDL_FRect r{std::round(c.center.x - c.size.x / 2),
-                              std::round(c.center.y - c.size.y / 2), std::round(c.size.x),
-                              std::round(c.size.y)};
-            SDL_RenderFillRectF(renderer_, &r);
-            return;
-        }
-        const float rad = c.angle * std::numbers::pi_v<float> / 180.0f;
-        const float cs = std::cos(rad), sn = std::sin(rad);
-        const float hx = c.size.x / 2, hy = c.size.y / 2;
-        SDL_Vertex v[4];
-        const float corners[4][2] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
-        for (int i = 0; i < 4; ++i) {
-            const float x = corners[i][0], y = corners[i][1];
-            v[i] = {{c.center.x + x * cs - y * sn, c.center.y + x * sn + y * cs}, col, {0, 0}};
-        }
-        const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+        fillRect(c);
         return;
     }
-    const Texture* t = texture(c.texture);
-    if (!t) return;
-    const SDL_Rect source{static_cast<int>(std::lround(c.source.x0 * t->width)),
-                          static_cast<int>(std::lround(c.source.y0 * t->height)),
-                          static_cast<int>(std::lround((c.source.x1 - c.source.x0) * t->width)),
-                          static_cast<int>(std::lround((c.source.y1 - c.source.y0) * t->height))};
+    Picture* p = sprite(c.texture);
+    if (!p) return;
+    const SDL_Rect source{static_cast<int>(std::lround(c.source.x0 * p->width)),
+                          static_cast<int>(std::lround(c.source.y0 * p->height)),
+                          static_cast<int>(std::lround((c.source.x1 - c.source.x0) * p->width)),
+                          static_cast<int>(std::lround((c.source.y1 - c.source.y0) * p->height))};
     if (source.w <= 0 || source.h <= 0) return;
     const bool whole =
-        source.x == 0 && source.y == 0 && source.w == t->width && source.h == t->height;
+        source.x == 0 && source.y == 0 && source.w == p->width && source.h == p->height;
     const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-    drawTexture(*t, whole ? nullptr : &source, c.center, c.size, c.angle,
+    drawPicture(*p, whole ? nullptr : &source, c.center, c.size, c.angle,
                 static_cast<SDL_RendererFlip>(flip), c.color);
 }
 
 void SdlPainter::drawText(const DrawCommand& c, const TextRun& run) {
-    const TextTexture* t = textTexture(run);
+    TextPictures* t = text(run);
     if (!t) return;
     // Across the box by the alignment, along the text's own axis; centred down it.
     float along = 0;
@@ -151,33 +240,40 @@ void SdlPainter::drawText(const DrawCommand& c, const TextRun& run) {
     if (run.align == TextAlign::Right) along = (c.size.x - t->fill.width) / 2;
     const float rad = c.angle * std::numbers::pi_v<float> / 180.0f;
     const Vec2 center{c.center.x + along * std::cos(rad), c.center.y + along * std::sin(rad)};
-    if (t->outline.texture) {
-        const Vec2 size{static_cast<float>(t->outline.width),
-                        static_cast<float>(t->outline.height)};
-        drawTexture(t->outline, nullptr, center, size, c.angle, SDL_FLIP_NONE,
+    auto sizeOf = [](const Picture& p) {
+        return Vec2{static_cast<float>(p.width), static_cast<float>(p.height)};
+    };
+    if (t->outline.white)
+        drawPicture(t->outline, nullptr, center, sizeOf(t->outline), c.angle, SDL_FLIP_NONE,
                     run.outline.withAlpha(run.outline.a * c.color.a));
-    }
-    const Vec2 size{static_cast<float>(t->fill.width), static_cast<float>(t->fill.height)};
-    drawTexture(t->fill, nullptr, center, size, c.angle, SDL_FLIP_NONE, c.color);
+    drawPicture(t->fill, nullptr, center, sizeOf(t->fill), c.angle, SDL_FLIP_NONE, c.color);
 }
 
-void SdlPainter::forgetOldTexts() {
+void SdlPainter::forgetOldPictures() {
     if (frame_ % 60 != 0) return;
-    std::erase_if(texts_,
-                  [&](const auto& entry) { return frame_ - entry.second.used > kTextKeepFrames; });
+    const auto old = [&](std::int64_t used) { return frame_ - used > kKeepFrames; };
+    std::erase_if(texts_, [&](const auto& entry) { return old(entry.second.used); });
+    for (Picture& p : sprites_)
+        std::erase_if(p.tints, [&](const Tinted& t) { return old(t.used); });
 }
 
 void SdlPainter::paint(const DrawList& list) {
     ++frame_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
     clip_ = -1;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);  // the letterbox bars
+    SDL_RenderSetClipRect(renderer_, nullptr);
     const Color& bg = list.background;
-    SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-    const SDL_Rect view{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
-    SDL_RenderFillRect(renderer_, &view);
+    if (target_) {
+        SDL_SetClipRect(target_, nullptr);
+        SDL_FillRect(target_, nullptr,
+                     SDL_MapRGB(target_->format, channel(bg.r), channel(bg.g), channel(bg.b)));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);  // the letterbox bars
+        SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+        const SDL_Rect view{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
+        SDL_RenderFillRect(renderer_, &view);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     for (const DrawCommand& c : list.commands) {
@@ -187,12 +283,10 @@ void SdlPainter::paint(const DrawList& list) {
         else if (c.text >= 0)
             drawText(c, list.texts[static_cast<std::size_t>(c.text)]);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (present_)
-        SDL_RenderPresent(renderer_);
-    else
-        SDL_RenderFlush(renderer_);
-    forgetOldTexts();
+    setClip(-1, list);
+    SDL_RenderFlush(renderer_);
+    rendererPending_ = false;
+    forgetOldPictures();
 }
 
 }  // namespace tilltime::sdl

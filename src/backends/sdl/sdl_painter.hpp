@@ -11,45 +11,68 @@
 
 namespace tilltime::sdl {
 
-// Draws draw lists with an SDL renderer, in the reference view's pixels (the renderer's
-// logical size letterboxes them into a window). Makes the renderer's textures from the
-// source's surfaces on first use; renders each text once, in white, and tints it per draw.
+// Draws draw lists with an SDL renderer, in the reference view's pixels. Makes the renderer's
+// textures from the source's surfaces on first use; renders each text once, in white, and
+// tints it as it is drawn.
+//
+// Given the surface a software renderer draws into, pictures drawn at their own size and
+// unturned are blitted straight onto it from run-length encoded copies, tinted in advance:
+// several times faster than the renderer's blending, which has no run-length path and a slow
+// one for any tint.
 class SdlPainter : public Painter {
 public:
-    // `present`: show the frame (a window) rather than only finish drawing it (offscreen).
-    SdlPainter(SDL_Renderer* renderer, SurfaceSource& source, bool present);
+    SdlPainter(SDL_Renderer* renderer, SurfaceSource& source, SDL_Surface* target = nullptr);
+    // Clears and draws; the caller presents.
     void paint(const DrawList& list) override;
 
     // Texts rendered and kept right now, for tests.
     std::size_t cachedTexts() const { return texts_.size(); }
 
 private:
-    struct Texture {
+    // A picture in the forms it is drawn in: a renderer texture, and tinted copies for blits.
+    struct Tinted {
+        Color color;
+        SurfacePtr surface;
+        std::int64_t used = 0;
+    };
+    struct Picture {
+        SDL_Surface* white = nullptr;  // not owned for sprites (the source's)
+        SurfacePtr owned;              // the rendered text
         TexturePtr texture;
+        std::vector<Tinted> tints;
         int width = 0, height = 0;
         bool tried = false;
     };
-    struct TextTexture {
-        Texture fill, outline;
+    struct TextPictures {
+        Picture fill, outline;
         std::int64_t used = 0;
     };
 
-    const Texture* texture(int id);
-    const TextTexture* textTexture(const TextRun& run);
+    Picture* sprite(int id);
+    TextPictures* text(const TextRun& run);
+    SDL_Texture* textureOf(Picture& p);
+    SDL_Surface* tinted(Picture& p, Color color);
     void setClip(int clip, const DrawList& list);
     void drawQuad(const DrawCommand& c);
     void drawText(const DrawCommand& c, const TextRun& run);
-    void drawTexture(const Texture& t, const SDL_Rect* source, Vec2 center, Vec2 size, float angle,
+    // Draws a whole picture or its `source` part over `size` around `center`.
+    void drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Vec2 size, float angle,
                      SDL_RendererFlip flip, Color color);
-    void forgetOldTexts();
+    void fillRect(const DrawCommand& c);
+    void rendererDrew() { rendererPending_ = true; }
+    // Lets queued renderer drawing land before a blit onto the same surface.
+    void beforeBlit();
+    void forgetOldPictures();
 
     SDL_Renderer* renderer_;
     SurfaceSource& source_;
-    bool present_;
-    std::vector<Texture> textures_;
-    std::unordered_map<std::string, TextTexture> texts_;
+    SDL_Surface* target_;
+    std::vector<Picture> sprites_;
+    std::unordered_map<std::string, TextPictures> texts_;
     std::int64_t frame_ = 0;
-    int clip_ = -2;  // the clip set now; -2 when unknown
+    int clip_ = -1;
+    SDL_Rect clipRect_{};
+    bool rendererPending_ = false;  // renderer drawing not yet done on the target
 };
 
 }  // namespace tilltime::sdl

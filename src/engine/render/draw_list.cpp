@@ -164,23 +164,30 @@ void DrawListBuilder::quad(const Affine& m, const Rect& local, const Rect& sourc
     // The texture's axes on the screen: x as is (mirrored by flipX), y down the picture.
     const float fx = flipX ? -1.0f : 1.0f;
     const float a = m.a * fx, b = -m.b, c = m.c * fx, d = -m.d;
-    const float kx = std::hypot(a, c);
-    if (kx <= 0) return;
-    const float ky = (a * d - b * c) / kx;
     DrawCommand cmd;
     cmd.texture = texture;
     cmd.source = source;
     cmd.center = m.apply(local.center());
-    cmd.size = {kx * local.width(), std::abs(ky) * local.height()};
-    cmd.angle = std::atan2(c, a) * kDegrees;
-    cmd.flipY = ky < 0;
-    // Turning by 180 degrees is both flips: keep the angle small, the cheap case to draw.
-    if (std::abs(cmd.angle) > 90.0f) {
-        cmd.angle -= std::copysign(180.0f, cmd.angle);
-        cmd.flipX = !cmd.flipX;
-        cmd.flipY = !cmd.flipY;
+    if (b == 0 && c == 0) {  // unturned, the common case: no trigonometry
+        if (a == 0 || d == 0) return;
+        cmd.size = {std::abs(a) * local.width(), std::abs(d) * local.height()};
+        cmd.flipX = a < 0;
+        cmd.flipY = d < 0;
+    } else {
+        const float kx = std::hypot(a, c);
+        if (kx <= 0) return;
+        const float ky = (a * d - b * c) / kx;
+        cmd.size = {kx * local.width(), std::abs(ky) * local.height()};
+        cmd.angle = std::atan2(c, a) * kDegrees;
+        cmd.flipY = ky < 0;
+        // Turning by 180 degrees is both flips: keep the angle small, the cheap case to draw.
+        if (std::abs(cmd.angle) > 90.0f) {
+            cmd.angle -= std::copysign(180.0f, cmd.angle);
+            cmd.flipX = !cmd.flipX;
+            cmd.flipY = !cmd.flipY;
+        }
+        if (std::abs(cmd.angle) < 0.01f) cmd.angle = 0;
     }
-    if (std::abs(cmd.angle) < 0.01f) cmd.angle = 0;
     cmd.color = color;
     cmd.clip = context.clip;
     push(cmd, {context.layer, order, context.ui ? context.canvas : 0});
@@ -188,7 +195,8 @@ void DrawListBuilder::quad(const Affine& m, const Rect& local, const Rect& sourc
 
 void DrawListBuilder::text(const Text& t, const Affine& m, const Context& context) {
     if (t.text.empty() || t.color.a <= 0 || t.fontSize <= 0) return;
-    const float kx = std::hypot(m.a, m.c);
+    const bool turned = m.b != 0 || m.c != 0;
+    const float kx = turned ? std::hypot(m.a, m.c) : std::abs(m.a);
     const float ky = std::abs(m.determinant()) / (kx > 0 ? kx : 1);
     const int pixelSize = static_cast<int>(std::lround(t.fontSize * ky));
     if (kx <= 0 || pixelSize < 1) return;
@@ -197,7 +205,7 @@ void DrawListBuilder::text(const Text& t, const Affine& m, const Context& contex
     cmd.kind = DrawKind::Text;
     cmd.center = m.apply({0, 0});
     cmd.size = {t.size.x * kx, t.size.y * ky};
-    cmd.angle = std::atan2(m.c, m.a) * kDegrees;
+    if (turned) cmd.angle = std::atan2(m.c, m.a) * kDegrees;
     if (std::abs(cmd.angle) < 0.01f) cmd.angle = 0;
     cmd.color = t.color;
     cmd.clip = context.clip;
@@ -241,8 +249,12 @@ void DrawListBuilder::particles(const Component& c, const Object& object, const 
 
 bool DrawListBuilder::visible(const DrawCommand& c) const {
     // The turned box's extent on the screen.
-    const float rad = c.angle / kDegrees;
-    const float cs = std::abs(std::cos(rad)), sn = std::abs(std::sin(rad));
+    float cs = 1, sn = 0;
+    if (c.angle != 0) {
+        const float rad = c.angle / kDegrees;
+        cs = std::abs(std::cos(rad));
+        sn = std::abs(std::sin(rad));
+    }
     const Vec2 half{(c.size.x * cs + c.size.y * sn) / 2, (c.size.x * sn + c.size.y * cs) / 2};
     const Rect box{c.center.x - half.x, c.center.y - half.y, c.center.x + half.x,
                    c.center.y + half.y};
@@ -275,12 +287,36 @@ void DrawListBuilder::sortInto(DrawList& out) {
         out.commands.swap(scratch_);
         return;
     }
-    order_.resize(keys_.size());
-    for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](std::uint32_t x, std::uint32_t y) { return before(keys_[x], keys_[y]); });
-    out.commands.reserve(order_.size());
-    for (const std::uint32_t i : order_) out.commands.push_back(scratch_[i]);
+    // A frame has few distinct keys (sorting orders, canvases): count the commands of each,
+    // then place every command at its key's next slot, which keeps tree order within a key.
+    auto same = [](const Key& x, const Key& y) {
+        return x.layer == y.layer && x.order == y.order && x.canvas == y.canvas;
+    };
+    groups_.clear();
+    groupOf_.resize(keys_.size());
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (groups_.empty() || !same(groups_[last].key, keys_[i])) {
+            last = 0;
+            while (last < groups_.size() && !same(groups_[last].key, keys_[i])) ++last;
+            if (last == groups_.size()) groups_.push_back({keys_[i], 0, 0});
+        }
+        groupOf_[i] = static_cast<std::uint32_t>(last);
+        ++groups_[last].count;
+    }
+    order_.resize(groups_.size());
+    for (std::uint32_t g = 0; g < order_.size(); ++g) order_[g] = g;
+    std::sort(order_.begin(), order_.end(), [&](std::uint32_t x, std::uint32_t y) {
+        return before(groups_[x].key, groups_[y].key);
+    });
+    std::uint32_t offset = 0;
+    for (const std::uint32_t g : order_) {
+        groups_[g].next = offset;
+        offset += groups_[g].count;
+    }
+    out.commands.resize(scratch_.size());
+    for (std::size_t i = 0; i < scratch_.size(); ++i)
+        out.commands[groups_[groupOf_[i]].next++] = scratch_[i];
 }
 
 DrawList buildDrawList(World& world) {

@@ -101,6 +101,12 @@ private:
     int canvases_ = 0;
     std::vector<DrawCommand> scratch_;
     std::vector<Key> keys_;
+    struct Group {
+        Key key;
+        std::uint32_t count, next;
+    };
+    std::vector<Group> groups_;
+    std::vector<std::uint32_t> groupOf_;
     std::vector<std::uint32_t> order_;
 };
 
