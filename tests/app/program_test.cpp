@@ -74,10 +74,12 @@ class ProgramTest : public ::testing::Test {
         return r;
     }
 
-    // Plays a script of tests/scripts headless, keeping preferences in this test's folder.
+    // Plays a script of tests/scripts headless, keeping preferences in this test's folder. It
+    // opens on the showcase, which stores nothing of its own.
     Outcome play(const std::string& script) {
-        return run({"--headless", "--script", std::string(TILLTIME_SCRIPTS_DIR) + "/" + script,
-                    "--data-dir", (dir / "data").string()});
+        return run({"--headless", "--scene", "Showcase", "--script",
+                    std::string(TILLTIME_SCRIPTS_DIR) + "/" + script, "--data-dir",
+                    (dir / "data").string()});
     }
 
     fs::path dir;
