@@ -1,5 +1,7 @@
 #include "app/app.hpp"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -32,6 +34,13 @@
 namespace tilltime {
 
 namespace {
+
+struct SdlShutdown {
+    SdlShutdown() = default;
+    SdlShutdown(const SdlShutdown&) = delete;
+    SdlShutdown& operator=(const SdlShutdown&) = delete;
+    ~SdlShutdown() { SDL_Quit(); }
+};
 
 // What drawing needs in every run, the fonts and the pictures, made the world's for as long as
 // this lives. Headless runs draw only for screenshots; pictures are rasterised when first
@@ -171,6 +180,8 @@ int runScript(HeadlessHost& host, const std::string& path) {
 }  // namespace
 
 int runApp(int argc, char** argv) {
+    // Last of all, SDL lets go of what it keeps for the whole process (its D-Bus link...).
+    const SdlShutdown shutdown;
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const auto options = parseOptions(args, error);
