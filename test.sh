@@ -16,6 +16,8 @@ echo "== AddressSanitizer + UndefinedBehaviorSanitizer build =="
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTILLTIME_WERROR=ON \
   -DTILLTIME_SANITIZE=ON -DTILLTIME_BENCH=OFF >/dev/null
 cmake --build build/sanitize -j "$jobs"
+# tests/lsan.supp names what system libraries keep until the process ends.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 echo "All tests passed."
