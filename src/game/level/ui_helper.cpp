@@ -358,6 +358,7 @@ void UIHelper::start() {
     Constants::isLevelFailedHealth = false;
     Constants::isLevelFailedTime = false;
     Constants::isLevelRevivePanel = false;
+    subscribeToRewards();
     if (AdService* ads = AdService::Instance()) ads->loadRewardedVideo(kRewardedPlacement);
     Prefs& prefs = world().prefs();
     if (!prefs.has(Constants::RateUsPref)) {
@@ -366,7 +367,11 @@ void UIHelper::start() {
     }
 }
 
-void UIHelper::onEnable() {
+void UIHelper::onEnable() { subscribeToRewards(); }
+
+// Also tried at start: an ad service made later in the same scene load is there by then.
+void UIHelper::subscribeToRewards() {
+    if (rewardSubscription_) return;
     if (AdService* ads = AdService::Instance())
         rewardSubscription_ = ads->onRewardedVideoWatched([this] { ReviveGame(); });
 }

@@ -79,6 +79,7 @@ public:
 private:
     void playOnEffects(const ClipPtr& clip);
     void leaveTo(const char* scene);
+    void subscribeToRewards();
     int rewardSubscription_ = 0;
 };
 
