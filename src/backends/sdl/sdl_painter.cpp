@@ -264,8 +264,15 @@ void SdlPainter::paint(const DrawList& list) {
     const Color& bg = list.background;
     if (target_) {
         SDL_SetClipRect(target_, nullptr);
-        SDL_FillRect(target_, nullptr,
-                     SDL_MapRGB(target_->format, channel(bg.r), channel(bg.g), channel(bg.b)));
+        // Plain stores, unlike SDL_FillRect's streaming ones: the picture stays in the cache
+        // for the blending that follows.
+        const Uint32 fill =
+            SDL_MapRGB(target_->format, channel(bg.r), channel(bg.g), channel(bg.b));
+        for (int y = 0; y < target_->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
+                                                  y * target_->pitch);
+            std::fill_n(row, target_->w, fill);
+        }
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
