@@ -74,6 +74,7 @@ void PaymentMethod::WaitingMobile() {
     if (Object* front = PhoneFrontSide.get()) {
         if (Object* detail = front->child(0)) detail->setActive(false);
         if (Image* image = front->get<Image>()) image->sprite = PhoneBackSide;
+        if (SpriteRenderer* sprite = front->get<SpriteRenderer>()) sprite->sprite = PhoneBackSide;
     }
     setActive(ScanningMobile, true);
 }

@@ -21,6 +21,8 @@ class UIDragObject : public Behaviour<UIDragObject>, public PointerTarget {
     ClampType clampType = ClampType::X;
     float Min_X = 0, Max_X = 0, Min_Y = 0, Max_Y = 0;
 
+    // Also when the object shows a UI picture: a drag on it is this object's, not a list's.
+    bool takesDrags() const override { return true; }
     void onDrag(const PointerEvent& e) override;
     void update() override;
 };
