@@ -232,17 +232,27 @@ void SdlPainter::drawQuad(const DrawCommand& c) {
 }
 
 void SdlPainter::drawText(const DrawCommand& c, const TextRun& run) {
-    TextPictures* t = text(run);
+    // Rendered at the size it shows at on the output, so that a view scaled up into a big
+    // window keeps its words sharp.
+    const float k = outputScale_;
+    TextRun shown = run;
+    if (k != 1) {
+        shown.pixelSize = std::max(1, static_cast<int>(std::lround(run.pixelSize * k)));
+        shown.wrapWidth = static_cast<int>(std::lround(run.wrapWidth * k));
+        shown.outlineWidth = static_cast<int>(std::lround(run.outlineWidth * k));
+    }
+    TextPictures* t = text(shown);
     if (!t) return;
+    auto sizeOf = [k](const Picture& p) {
+        return Vec2{static_cast<float>(p.width) / k, static_cast<float>(p.height) / k};
+    };
     // Across the box by the alignment, along the text's own axis; centred down it.
+    const float width = sizeOf(t->fill).x;
     float along = 0;
-    if (run.align == TextAlign::Left) along = (t->fill.width - c.size.x) / 2;
-    if (run.align == TextAlign::Right) along = (c.size.x - t->fill.width) / 2;
+    if (run.align == TextAlign::Left) along = (width - c.size.x) / 2;
+    if (run.align == TextAlign::Right) along = (c.size.x - width) / 2;
     const float rad = c.angle * std::numbers::pi_v<float> / 180.0f;
     const Vec2 center{c.center.x + along * std::cos(rad), c.center.y + along * std::sin(rad)};
-    auto sizeOf = [](const Picture& p) {
-        return Vec2{static_cast<float>(p.width), static_cast<float>(p.height)};
-    };
     if (t->outline.white)
         drawPicture(t->outline, nullptr, center, sizeOf(t->outline), c.angle, SDL_FLIP_NONE,
                     run.outline.withAlpha(run.outline.a * c.color.a));
@@ -259,6 +269,13 @@ void SdlPainter::forgetOldPictures() {
 
 void SdlPainter::paint(const DrawList& list) {
     ++frame_;
+    outputScale_ = 1;
+    if (!target_) {  // a window's renderer: its letterboxing scale
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        const float k = std::min(sx, sy);
+        if (k > 1.05f) outputScale_ = k;
+    }
     clip_ = -1;
     SDL_RenderSetClipRect(renderer_, nullptr);
     const Color& bg = list.background;
