@@ -35,6 +35,7 @@ namespace tilltime {
 
 namespace {
 
+// Shuts SDL down as it goes, after everything that used it.
 struct SdlShutdown {
     SdlShutdown() = default;
     SdlShutdown(const SdlShutdown&) = delete;
@@ -63,6 +64,20 @@ struct Graphics {
     Graphics& operator=(const Graphics&) = delete;
 };
 
+// Draws the last frame painted (or, before any, the world as it is) offscreen into a PNG file.
+bool saveScreenshot(World& world, Graphics& graphics, bool framePainted, const std::string& file,
+                    std::string& error) {
+    Renderer& renderer = world.service<Renderer>();
+    const DrawList& list = framePainted ? renderer.lastList() : renderer.build();
+    sdl::Offscreen picture(graphics.source);
+    if (!picture.ok()) {
+        error = "cannot draw offscreen: " + picture.error();
+        return false;
+    }
+    picture.draw(list);
+    return picture.savePng(file, error);
+}
+
 // Frames of 1/60 s as fast as they go; what they would draw is counted, and a screenshot
 // draws the last frame offscreen.
 class HeadlessHost : public DriverHost {
@@ -75,20 +90,6 @@ public:
     void stepFrame() override { world_.step(ScriptDriver::kFrameSeconds); }
     bool screenshot(const std::string& file, std::string& error) override {
         return saveScreenshot(world_, graphics_, recorder_.frames() > 0, file, error);
-    }
-
-    // Draws the last frame (or, before any, the world as it is) into a PNG file.
-    static bool saveScreenshot(World& world, Graphics& graphics, bool framePainted,
-                               const std::string& file, std::string& error) {
-        Renderer& renderer = world.service<Renderer>();
-        const DrawList& list = framePainted ? renderer.lastList() : renderer.build();
-        sdl::Offscreen picture(graphics.source);
-        if (!picture.ok()) {
-            error = "cannot draw offscreen: " + picture.error();
-            return false;
-        }
-        picture.draw(list);
-        return picture.savePng(file, error);
     }
 
 private:
@@ -141,7 +142,7 @@ int runWindow(World& world, Graphics& graphics, const Options& options) {
     }
     int status = 0;
     if (options.screenshot &&
-        !HeadlessHost::saveScreenshot(world, graphics, frame > 0, *options.screenshot, error)) {
+        !saveScreenshot(world, graphics, frame > 0, *options.screenshot, error)) {
         std::fprintf(stderr, "tilltime: cannot save the screenshot: %s\n", error.c_str());
         status = 1;
     }
