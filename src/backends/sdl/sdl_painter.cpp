@@ -169,8 +169,12 @@ void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Ve
     if (!t) return;
     SDL_SetTextureColorMod(t, channel(color.r), channel(color.g), channel(color.b));
     SDL_SetTextureAlphaMod(t, channel(color.a));
-    if (angle == 0 && flip == SDL_FLIP_NONE) {
+    if (angle == 0 && flip == SDL_FLIP_NONE && outputScale_ == 1) {
         const SDL_FRect dst{std::round(center.x - w / 2), std::round(center.y - h / 2), w, h};
+        SDL_RenderCopyF(renderer_, t, source, &dst);
+    } else if (angle == 0 && flip == SDL_FLIP_NONE) {
+        // Scaled up, whole reference pixels would be coarse steps for anything moving.
+        const SDL_FRect dst{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
         SDL_RenderCopyF(renderer_, t, source, &dst);
     } else {
         const SDL_FRect dst{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
