@@ -1,13 +1,17 @@
 #include "scenes/scene_list.hpp"
 
 #include "engine/world.hpp"
+#include "scenes/gameplay/gameplay_scene.hpp"
 #include "scenes/showcase/showcase_scene.hpp"
 
 namespace tilltime {
 
 void registerScenes(SceneManager& scenes) {
-    // A bare stage with a camera, until the game's own scenes are built.
-    scenes.add("Empty", [](World& world) { world.createObject("Main Camera"); });
+    // In build order. The splash, "MainMenu" and "LevelSelection" are not built yet: until
+    // they are, the game opens on a level, and the buttons that lead to them log an error and
+    // leave the player where they are.
+    scenes.add("GamePlay", buildGamePlay);
+    // The engine's drawing at a glance, for checking a backend.
     scenes.add("Showcase", buildShowcase);
 }
 

@@ -1,0 +1,175 @@
+// The gameplay screen's panels: the objective when the level opens, pause, the end of the
+// level (success, fail, the revive offer) and the rate prompt, with the coins that burst out
+// over a won level.
+
+#include "engine/anim/particles.hpp"
+#include "engine/render/assets.hpp"
+#include "game/level/ui_helper.hpp"
+#include "game/presentation/pop_in.hpp"
+#include "game/state/constants.hpp"
+#include "scenes/common/ui_build.hpp"
+#include "scenes/gameplay/gameplay_builders.hpp"
+
+namespace tilltime::gameplay {
+namespace {
+
+// The store page the rate prompt opens: a placeholder until the game has one.
+constexpr const char* kRateUsLink = "https://example.com/tilltime";
+
+Button& wide(Object& card, std::string name, std::string_view sprite, Vec2 at, std::string text,
+             Component& target, std::string_view op, float scale = 1) {
+    Button& b = ui::button(card, std::move(name), sprite, at, std::move(text));
+    b.object().transform.scale = {scale, scale, 1};
+    b.onClick.add(target, op);
+    return b;
+}
+
+Button& round(Object& card, std::string name, std::string_view icon, Vec2 at, Component& target,
+              std::string_view op, float scale = 0.8f) {
+    Button& b = ui::button(card, std::move(name), icon, at);
+    b.object().transform.scale = {scale, scale, 1};
+    b.onClick.add(target, op);
+    return b;
+}
+
+// A row of an icon and a line of text.
+void line(Object& card, std::string name, std::string_view icon, Vec2 at, std::string text,
+          int fontSize = 30) {
+    picture(card, name + "Icon", icon, at, {52, 52});
+    Text& t = caption(card, std::move(name), std::move(text), fontSize, at + Vec2{250, 0},
+                      {440, 56}, ui::kInk);
+    t.align = TextAlign::Left;
+}
+
+// The customers the level being played brings.
+int customersOf(const std::vector<Customers>& table) {
+    const int level = Constants::LevelNumber - 1;
+    if (level < 0 || static_cast<std::size_t>(level) >= table.size()) return 0;
+    return table[static_cast<std::size_t>(level)].totalCustomer;
+}
+
+Object& objective(Scene& s, const std::vector<Customers>& table) {
+    Object& card = ui::panel(*s.panels, "ObjectivePanel", "panel",
+                             "Level " + std::to_string(Constants::LevelNumber));
+    const int customers = customersOf(table);
+    caption(card, "Goal", "Serve " + std::to_string(customers) + " customers", 44, {0, 120},
+            {640, 64}, ui::kInk);
+    line(card, "Pick", "emoji_cart", {-250, 40}, "Tap the goods they ask for");
+    line(card, "Ring", "emoji_receipt", {-250, -24}, "Key each price into the till");
+    line(card, "Change", "coin_icon", {-250, -88}, "Count out their change");
+    wide(card, "Play", "button_primary", {0, -180}, "Let's go!", *s.screen,
+         "CloseObjectivePressedTimeDelay", 0.9f);
+    return *card.parent();
+}
+
+Object& pause(Scene& s) {
+    Object& card = ui::panel(*s.panels, "PausePanel", "panel_small", "Paused");
+    wide(card, "Resume", "button_primary", {0, 16}, "Resume", *s.screen, "ResumeDelay", 0.9f);
+    wide(card, "Home", "button_secondary", {0, -92}, "Main menu", *s.screen, "PauseHomeDelay",
+         0.9f);
+    return *card.parent();
+}
+
+Object& success(Scene& s, const std::vector<Customers>& table) {
+    Object& card = ui::panel(*s.panels, "SuccessPanel", "panel", "Level Complete!");
+    constexpr std::array<Vec2, 3> kStars{{{-140, 118}, {0, 136}, {140, 118}}};
+    for (std::size_t i = 0; i < kStars.size(); ++i) {
+        picture(card, "StarSlot" + std::to_string(i), "star_empty", kStars[i]);
+        Image& star = picture(card, "Star" + std::to_string(i), "star_full", kStars[i]);
+        Object& o = star.object();
+        TweenScale& pop = o.add<TweenScale>();  // the stars pop in one by one
+        pop.from = {0, 0, 1};
+        pop.to = {1, 1, 1};
+        pop.duration = 0.35f;
+        pop.delay = 0.25f + 0.3f * static_cast<float>(i);
+        pop.ease = Ease::BackOut;
+        pop.ignoreTimeScale = true;
+        o.add<PopIn>();
+        o.setActive(false);
+        s.screen->Stars.push_back(&o);
+    }
+    const int customers = customersOf(table);
+    line(card, "ServedLabel", "customer_icon", {-190, 12}, "Customers served", 32);
+    Text& served = caption(card, "Served", "0", 38, {150, 12}, {70, 56}, ui::kInk);
+    served.align = TextAlign::Right;
+    Text& of = caption(card, "OfCustomers", "/ " + std::to_string(customers), 38, {222, 12},
+                       {80, 56}, ui::kInk);
+    of.align = TextAlign::Left;
+    line(card, "CoinsLabel", "coin_icon", {-190, -50}, "Your coins", 32);
+    Text& cash = caption(card, "Coins", "0", 38, {190, -50}, {150, 56}, ui::kInk);
+    cash.align = TextAlign::Right;
+    s.screen->TotalCustomersServed = &served;
+    s.screen->TotalCustomers = &of;
+    s.screen->TotalCash = &cash;
+    round(card, "Home", "icon_home", {-250, -160}, *s.screen, "HomeDelay");
+    wide(card, "Next", "button_primary", {0, -160}, "Next", *s.screen, "NextDelay", 0.9f);
+    round(card, "Restart", "icon_restart", {250, -160}, *s.screen, "RestartDelay");
+    return *card.parent();
+}
+
+Object& fail(Scene& s) {
+    Object& card = ui::panel(*s.panels, "FailPanel", "panel_small", "Level Failed");
+    caption(card, "Why", "Too many customers walked out.", 30, {0, 36}, {480, 80}, ui::kInk);
+    round(card, "Home", "icon_home", {-170, -84}, *s.screen, "HomeDelay");
+    wide(card, "Restart", "button_primary", {60, -84}, "Try again", *s.screen, "RestartDelay",
+         0.85f);
+    return *card.parent();
+}
+
+Object& revive(Scene& s) {
+    Object& card = ui::panel(*s.panels, "RevivePanel", "panel_small", "Customer lost!");
+    caption(card, "Offer", "Watch a short video to call in one more customer.", 30, {0, 30},
+            {480, 90}, ui::kInk);
+    Button& video = wide(card, "Video", "button_primary", {30, -88}, "Watch", *s.screen,
+                         "VideoPressedDelay", 0.9f);
+    picture(video.object(), "Icon", "icon_video", {-118, 0}, {72, 72});
+    video.object().find("Label")->transform.position.x = 24;
+    round(card, "Close", "icon_close", {232, 122}, *s.screen, "CloseVideoPressedDelay", 0.55f);
+    s.screen->VideoBtn = &video.object();
+    return *card.parent();
+}
+
+Object& rateUs(Scene& s) {
+    Object& card = ui::panel(*s.panels, "RatePanel", "panel_small", "Enjoying Till Time?");
+    for (int i = 0; i < 5; ++i)
+        picture(card, "Star" + std::to_string(i), "star_full", {-160.0f + 80.0f * i, 40}, {72, 72});
+    wide(card, "Rate", "button_primary", {-122, -92}, "Rate us", *s.screen, "RatePressedDelay",
+         0.72f);
+    wide(card, "Later", "button_secondary", {122, -92}, "Later", *s.screen, "RateLaterPressedDelay",
+         0.72f);
+    return *card.parent();
+}
+
+void coinBurst(Scene& s) {
+    Object& o = s.panels->createChild("CoinsParticles");
+    o.transform.position = {0, 120, 0};
+    ParticleSystem& burst = o.add<ParticleSystem>();
+    burst.sprite = o.world().service<Assets>().sprite("coin_icon");
+    burst.burstCount = 36;
+    burst.lifetime = 1.8f;
+    burst.speedMin = 380;
+    burst.speedMax = 820;
+    burst.angleMin = 35;
+    burst.angleMax = 145;
+    burst.gravity = -1200;
+    burst.spinMax = 360;
+    burst.size = 52;
+    s.main->CoinsParticles = &burst;
+}
+
+}  // namespace
+
+void buildPanels(Scene& s) {
+    const std::vector<Customers> table = levelTable();
+    UIHelper& screen = *s.screen;
+    screen.objectivePopup = &objective(s, table);
+    screen.pausePopup = &pause(s);
+    screen.successPopUp = &success(s, table);
+    screen.failPopUp = &fail(s);
+    screen.revivePopup = &revive(s);
+    screen.rateUsPopup = &rateUs(s);
+    screen.RateUsLink = kRateUsLink;
+    coinBurst(s);
+}
+
+}  // namespace tilltime::gameplay

@@ -1,0 +1,49 @@
+#include "engine/audio/audio.hpp"
+#include "game/presentation/sound_cue.hpp"
+#include "scenes/art/shop_art.hpp"
+#include "scenes/common/ui_build.hpp"
+#include "scenes/gameplay/gameplay_builders.hpp"
+
+namespace tilltime::gameplay {
+
+Image& picture(Object& parent, std::string name, std::string_view sprite, Vec2 position,
+               Vec2 size) {
+    Image& image = ui::image(parent, std::move(name), sprite, position, size);
+    image.raycastTarget = false;
+    return image;
+}
+
+Text& caption(Object& parent, std::string name, std::string text, int fontSize, Vec2 position,
+              Vec2 size, Color color) {
+    return ui::label(parent, std::move(name), std::move(text), fontSize, position, size, color);
+}
+
+Component& soundCue(Object& o, std::string_view clip, float volume) {
+    SoundCue& cue = o.add<SoundCue>();
+    cue.clip = o.world().service<Audio>().clip(clip);
+    cue.volume = volume;
+    return cue;
+}
+
+void replayOn(SceneEvent& event, Tweener& tween) {
+    event.add(tween, "ResetToBeginning");
+    event.add(tween, "PlayForward");
+}
+
+Object& handHint(Object& parent, std::string name, float scale) {
+    // The fingertip of the hand picture, from its centre (y up).
+    const Vec2 tip{art::HandLayout::kTipX - 60.0f, 70.0f - art::HandLayout::kTipY};
+    const Vec2 at{-tip.x * scale, -tip.y * scale - 12 * scale};
+    Image& hand = picture(parent, std::move(name), "hand", at);
+    Object& o = hand.object();
+    o.transform.scale = {scale, scale, 1};
+    TweenPosition& bob = o.add<TweenPosition>();
+    bob.from = {at.x, at.y, 0};
+    bob.to = {at.x + 6 * scale, at.y - 18 * scale, 0};
+    bob.duration = 0.45f;
+    bob.style = TweenStyle::PingPong;
+    bob.ease = Ease::InOut;
+    return o;
+}
+
+}  // namespace tilltime::gameplay

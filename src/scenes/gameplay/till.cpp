@@ -1,0 +1,125 @@
+// The till: a keypad of "0"-"9", "Plus" and "Total" on the till's body, its display and the
+// paper tape that echoes the keys. Locked keys are greyed; the one to press next is lit, with
+// a hand under it while the player is learning.
+
+#include "engine/render/assets.hpp"
+#include "game/checkout/calculator.hpp"
+#include "game/checkout/payment_sysrem_cash_register.hpp"
+#include "game/gameplay/on_click_play_tween.hpp"
+#include "game/presentation/lit_while_tappable.hpp"
+#include "scenes/art/shop_art.hpp"
+#include "scenes/common/ui_build.hpp"
+#include "scenes/gameplay/gameplay_builders.hpp"
+
+namespace tilltime::gameplay {
+namespace {
+
+using art::TillLayout;
+
+constexpr Vec2 kTillAt{108, 68};
+constexpr float kTillScale = 0.8f;
+constexpr Color kDisplayInk = Color::hex(0x15311C);
+
+// A point of the till picture (420x520, from its top-left corner) around its centre, y up.
+Vec2 onTill(float x, float y) {
+    return {x - 210, 260 - y};
+}
+
+struct Key {
+    const char* name;
+    const char* label;
+    int fontSize;
+};
+
+// Three columns over four rows of the keypad plate.
+constexpr std::array<std::array<Key, 3>, 4> kKeypad{{
+    {{{"7", "7", 44}, {"8", "8", 44}, {"9", "9", 44}}},
+    {{{"4", "4", 44}, {"5", "5", 44}, {"6", "6", 44}}},
+    {{{"1", "1", 44}, {"2", "2", 44}, {"3", "3", 44}}},
+    {{{"0", "0", 44}, {"Plus", "+", 56}, {"Total", "TOTAL", 24}}},
+}};
+
+Object& addKey(Scene& s, Object& till, const Key& key, Vec2 at) {
+    Object& o = till.createChild(key.name);
+    o.transform.position = {at.x, at.y, 0};
+    Image& face = o.add<Image>();
+    face.sprite = o.world().service<Assets>().sprite("till_key");
+    face.setNativeSize();
+    Button& button = o.add<Button>();
+    button.interactable = false;
+    button.disabledColor = Color::hex(0xC4C4CC);
+    LitWhileTappable& glow = o.add<LitWhileTappable>();
+    glow.lit = o.world().service<Assets>().sprite("till_key_lit");
+    glow.unlit = face.sprite;
+    Text& label = o.add<Text>();
+    label.text = key.label;
+    label.fontSize = key.fontSize;
+    label.bold = true;
+    label.size = {90, 64};
+    label.color = ui::kInk;
+    handHint(o, "Hand", 0.9f).setActive(false);  // the key's hint is its first child
+
+    button.onClick.add(*s.till, "InputFromCalculator", Arg{Ref<Object>(&o)});
+    button.onClick.add(soundCue(o, "key", 0.8f), "Play");
+    return o;
+}
+
+void addScreens(Scene& s, Object& till) {
+    // One line of the display: the tape of the keys pressed on the left, in small type, and
+    // the price being entered (or the sale's total) big on the right.
+    const Vec2 window = onTill(TillLayout::kDisplayX + TillLayout::kDisplayW / 2.0f,
+                               TillLayout::kDisplayY + TillLayout::kDisplayH / 2.0f);
+    const float width = TillLayout::kDisplayW - 24.0f;
+    Text& display = caption(till, "Display", "", 60, window + Vec2{0, -2},
+                            {width, TillLayout::kDisplayH - 6.0f}, kDisplayInk);
+    display.display = true;
+    display.align = TextAlign::Right;
+    Text& tape = caption(till, "Tape", "", 30, window + Vec2{-width / 2 + 75, 0}, {150, 40},
+                         kDisplayInk.withAlpha(0.75f));
+    tape.display = true;
+    tape.align = TextAlign::Left;
+    s.till->ScreenText = &display;
+    s.till->CalculatorScreen = &tape;
+}
+
+}  // namespace
+
+void buildTill(Scene& s, Object& counter) {
+    Image& body = picture(counter, "Calculator", "till_body", kTillAt);
+    Object& till = body.object();
+    till.transform.scale = {kTillScale, kTillScale, 1};
+    s.till = &till.add<Calculator>();
+    addScreens(s, till);
+
+    constexpr float kPitchX = 114;
+    constexpr float kPitchY = 80;
+    const Vec2 first = onTill(TillLayout::kKeypadX + 60.0f, TillLayout::kKeypadY + 50.0f);
+    // From the bottom-right key up, so that each key's hand, below and right of it, is drawn
+    // over its neighbours there.
+    for (std::size_t row = kKeypad.size(); row-- > 0;) {
+        for (std::size_t column = 3; column-- > 0;) {
+            const Vec2 at{first.x + kPitchX * static_cast<float>(column),
+                          first.y - kPitchY * static_cast<float>(row)};
+            addKey(s, till, kKeypad[row][column], at);
+        }
+    }
+    s.cash->totalBillText = s.till->ScreenText;
+    s.main->miniCalculator = s.till;
+}
+
+void wireTillKeys(Scene& s) {
+    Object& till = s.till->object();
+    // Plus: the customer hands over the next good a second later.
+    Button& plus = *till.find("Plus")->get<Button>();
+    plus.onClick.add(*s.counterTweens, "CheckOrderNumberThenActivateNextItem");
+    // Total: the display shows the sale's total; the customer pays, the drawer opens.
+    Object& total = *till.find("Total");
+    SceneEvent& pay = total.get<Button>()->onClick;
+    pay.add(*s.cash, "WalletOn");
+    replayOn(pay, *s.cash->Wallet->getAll<TweenScale>()[0]);
+    pay.add(*s.cash, "GenerateCash");
+    pay.add(soundCue(total, "cash_register"), "Play");
+    s.till->ItemOnTray = s.priceTag;
+}
+
+}  // namespace tilltime::gameplay
