@@ -180,6 +180,21 @@ TEST_F(Offscreen, KeepsEachTextOnceWhateverItsColour) {
     EXPECT_EQ(picture->painter().cachedTexts(), 3u);
 }
 
+TEST_F(Offscreen, PicturesComeInDetailForAViewScaledUp) {
+    SpritePtr box = w.service<Assets>().addSvg("box", svgRect(80, 60, "#FF0000"));
+    SpritePtr apple = w.service<Assets>().addEmoji("apple", "🍎", 32);
+    SDL_Surface* plain = source.surface(box->texture);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->w, 80);
+    SDL_Surface* detailed = source.surface(box->texture, 2);
+    ASSERT_NE(detailed, nullptr);
+    EXPECT_EQ(detailed->w, 160);
+    EXPECT_EQ(detailed->h, 120);
+    EXPECT_TRUE(sameColor(sdl::pixelAt(detailed, 150, 110), Color::hex(0xFF0000)));
+    EXPECT_EQ(source.surface(apple->texture, 1.5f)->h, 48);
+    EXPECT_EQ(source.surface(box->texture)->w, 80);  // the plain one stays
+}
+
 TEST_F(Offscreen, SavesAPng) {
     draw();
     const std::string path = ::testing::TempDir() + "offscreen_test.png";

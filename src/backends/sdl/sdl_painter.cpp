@@ -71,7 +71,7 @@ SdlPainter::Picture* SdlPainter::sprite(int id) {
     Picture& p = sprites_[index];
     if (!p.tried) {
         p.tried = true;
-        p.white = source_.surface(id);
+        p.white = source_.surface(id, outputScale_);
         if (p.white) {
             p.width = p.white->w;
             p.height = p.white->h;
@@ -279,6 +279,11 @@ void SdlPainter::paint(const DrawList& list) {
         SDL_RenderGetScale(renderer_, &sx, &sy);
         const float k = std::min(sx, sy);
         if (k > 1.05f) outputScale_ = k;
+        // Pictures made for another scale are made again, in detail for this one.
+        if (std::abs(outputScale_ - picturesScale_) > 0.01f) {
+            sprites_.clear();
+            picturesScale_ = outputScale_;
+        }
     }
     clip_ = -1;
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -70,7 +70,8 @@ private:
     std::vector<Picture> sprites_;
     std::unordered_map<std::string, TextPictures> texts_;
     std::int64_t frame_ = 0;
-    float outputScale_ = 1;  // output pixels per reference pixel, when above 1
+    float outputScale_ = 1;    // output pixels per reference pixel, when above 1
+    float picturesScale_ = 1;  // the scale the sprites' pictures were made for
     int clip_ = -1;
     SDL_Rect clipRect_{};
     bool rendererPending_ = false;  // renderer drawing not yet done on the target

@@ -11,10 +11,11 @@ namespace tilltime::sdl {
 
 namespace {
 
-SurfacePtr loadSvg(std::string_view svg) {
+// At its own size, or at width x height when they are given.
+SurfacePtr loadSvg(std::string_view svg, int width = 0, int height = 0) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
-    SurfacePtr s(IMG_LoadSVG_RW(rw));
+    SurfacePtr s(width > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadSVG_RW(rw));
     SDL_RWclose(rw);
     return s;
 }
@@ -99,16 +100,16 @@ void SurfaceSource::release(int texture) {
     e.failed = true;  // never made again
 }
 
-SurfacePtr SurfaceSource::rasterise(Entry& e, std::string& error) {
+SurfacePtr SurfaceSource::rasterise(const Entry& e, int width, int height, std::string& error) {
     SurfacePtr raw;
     if (e.kind == Kind::Svg) {
-        raw = loadSvg(e.data);
+        raw = loadSvg(e.data, width, height);
         if (!raw) error = IMG_GetError();
     } else if (e.kind == Kind::Emoji) {
         raw = fonts_.renderEmoji(e.data, error);
     }
     if (!raw) return nullptr;
-    SurfacePtr out = scaled(raw.get(), e.width, e.height);
+    SurfacePtr out = scaled(raw.get(), width, height);
     if (!out) error = SDL_GetError();
     return out;
 }
@@ -118,7 +119,7 @@ SDL_Surface* SurfaceSource::surface(int texture) {
     Entry& e = entries_[static_cast<std::size_t>(texture)];
     if (e.surface || e.failed) return e.surface.get();
     std::string error;
-    e.surface = rasterise(e, error);
+    e.surface = rasterise(e, e.width, e.height, error);
     if (!e.surface) {
         e.failed = true;
         log_.error("Cannot draw the picture '" + e.name + "': " + error);
@@ -126,6 +127,19 @@ SDL_Surface* SurfaceSource::surface(int texture) {
     }
     ++rasterised_;
     return e.surface.get();
+}
+
+SDL_Surface* SurfaceSource::surface(int texture, float scale) {
+    SDL_Surface* plain = surface(texture);
+    if (!plain || scale <= 1) return plain;
+    Entry& e = entries_[static_cast<std::size_t>(texture)];
+    if (e.kind == Kind::Png) return plain;
+    if (e.detailed && e.detailScale == scale) return e.detailed.get();
+    std::string error;
+    e.detailed = rasterise(e, static_cast<int>(std::lround(e.width * scale)),
+                           static_cast<int>(std::lround(e.height * scale)), error);
+    e.detailScale = scale;
+    return e.detailed ? e.detailed.get() : plain;
 }
 
 }  // namespace tilltime::sdl

@@ -28,6 +28,10 @@ public:
     // The picture of a texture id in kPixelFormat, at its sprite's size; nullptr when there is
     // none or it cannot be made.
     SDL_Surface* surface(int texture);
+    // The picture at `scale` times that size, for a window that shows the view scaled up: SVG
+    // pictures and emoji are rasterised afresh at that size (kept until another scale is
+    // asked for); PNG pictures come at their own size.
+    SDL_Surface* surface(int texture, float scale);
     FontBook& fonts() { return fonts_; }
     // How many pictures have been rasterised so far.
     int rasterised() const { return rasterised_; }
@@ -40,10 +44,12 @@ private:
         std::string data;  // SVG text or emoji
         int width = 0, height = 0;
         SurfacePtr surface;
+        SurfacePtr detailed;  // at detailScale
+        float detailScale = 0;
         bool failed = false;
     };
     int add(Entry entry);
-    SurfacePtr rasterise(Entry& e, std::string& error);
+    SurfacePtr rasterise(const Entry& e, int width, int height, std::string& error);
 
     FontBook& fonts_;
     Log& log_;
