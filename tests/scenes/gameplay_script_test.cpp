@@ -1,0 +1,82 @@
+// The program playing level 1 of the gameplay scene from a script of taps, as a player would,
+// and what it leaves behind: the trace, the coins, the stars and the success panel.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/trace_reader.hpp"
+
+namespace tilltime::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Played {
+    int status = -1;
+    std::string trace;
+};
+
+// Plays a script of tests/scripts headless with a fresh data dir, and reads its trace.
+Played play(const std::string& script) {
+    char pattern[] = "/tmp/tilltime-gameplay-XXXXXX";
+    const fs::path dir = ::mkdtemp(pattern);
+    const std::string command = std::string(TILLTIME_BINARY) + " --headless --script " +
+                                TILLTIME_SCRIPTS_DIR + "/" + script + " --data-dir " +
+                                (dir / "data").string() + " 2>/dev/null";
+    Played run;
+    if (FILE* out = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
+            run.trace.append(buffer, n);
+        const int status = ::pclose(out);
+        if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return run;
+}
+
+int count(const std::string& trace, const std::string& kind, const std::string& field,
+          const std::string& value) {
+    int n = 0;
+    for (const std::string& line : traceLinesOfKind(trace, kind))
+        n += jsonField(line, field) == value ? 1 : 0;
+    return n;
+}
+
+TEST(GamePlayScript, LevelOneIsWonByTapsAlone) {
+    const Played run = play("gameplay_level1_by_taps.txt");
+    ASSERT_EQ(run.status, 0) << run.trace.substr(run.trace.size() > 2000 ? run.trace.size() - 2000
+                                                                         : 0);
+    EXPECT_TRUE(traceLinesOfKind(run.trace, "error").empty());
+    EXPECT_EQ(count(run.trace, "log", "level", "\"error\""), 0);
+
+    // Every customer walked the whole road: the till's keys, the drawer's coins.
+    EXPECT_EQ(count(run.trace, "log", "msg", "\"Total Button is pressed\""), 3);
+    EXPECT_EQ(count(run.trace, "sound", "clip", "\"cash_register\""), 3);
+    EXPECT_EQ(count(run.trace, "sound", "clip", "\"coin\""), 4);  // 5; 5 and 2; 1
+    EXPECT_EQ(count(run.trace, "log", "msg", "\"3 Stars\""), 1);
+    EXPECT_EQ(count(run.trace, "log", "msg", "\"Level Complete\""), 1);
+
+    const auto trees = traceLinesOfKind(run.trace, "tree");
+    ASSERT_EQ(trees.size(), 1u);
+    const std::string panel = jsonField(trees[0], "objects").value_or("[]").substr(1);
+    EXPECT_EQ(jsonField(panel, "name"), "\"SuccessPanel\"");
+    EXPECT_EQ(jsonField(panel, "active"), "true");
+
+    const auto states = traceLinesOfKind(run.trace, "state");
+    ASSERT_EQ(states.size(), 1u);
+    const std::string constants = jsonField(states[0], "constants").value_or("{}");
+    EXPECT_EQ(jsonField(constants, "ServedCustomersCount"), "3");
+    EXPECT_EQ(jsonField(constants, "isLevelCompleted"), "true");
+    const std::string prefs = jsonField(states[0], "prefs").value_or("{}");
+    EXPECT_EQ(jsonField(prefs, "Cash"), "15") << "15 coins for a level of one-good orders";
+    EXPECT_EQ(jsonField(prefs, "Stars1"), "3");
+}
+
+}  // namespace
+}  // namespace tilltime::test
