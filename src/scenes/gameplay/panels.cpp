@@ -17,8 +17,8 @@ namespace {
 constexpr const char* kRateUsLink = "https://example.com/tilltime";
 
 Button& wide(Object& card, std::string name, std::string_view sprite, Vec2 at, std::string text,
-             Component& target, std::string_view op, float scale = 1) {
-    Button& b = ui::button(card, std::move(name), sprite, at, std::move(text));
+             Component& target, std::string_view op, float scale = 1, int fontSize = 34) {
+    Button& b = ui::button(card, std::move(name), sprite, at, std::move(text), fontSize);
     b.object().transform.scale = {scale, scale, 1};
     b.onClick.add(target, op);
     return b;
@@ -92,7 +92,7 @@ Object& success(Scene& s, const std::vector<Customers>& table) {
     line(card, "ServedLabel", "customer_icon", {-190, 12}, "Customers served", 32);
     Text& served = caption(card, "Served", "0", 38, {150, 12}, {70, 56}, ui::kInk);
     served.align = TextAlign::Right;
-    Text& of = caption(card, "OfCustomers", "/ " + std::to_string(customers), 38, {222, 12},
+    Text& of = caption(card, "OfCustomers", "/" + std::to_string(customers), 38, {230, 12},
                        {80, 56}, ui::kInk);
     of.align = TextAlign::Left;
     line(card, "CoinsLabel", "coin_icon", {-190, -50}, "Your coins", 32);
