@@ -25,6 +25,8 @@
 #include "engine/world.hpp"
 #include "platform/os/data_dir.hpp"
 #include "platform/os/url_opener.hpp"
+#include "platform/ads/ad_service.hpp"
+#include "scenes/common/game_assets.hpp"
 #include "scenes/scene_list.hpp"
 
 #ifndef TILLTIME_VERSION
@@ -232,6 +234,9 @@ int runApp(int argc, char** argv) {
     Graphics graphics(world);
 
     registerScenes(world.scenes());
+    // The outside services are up before the first scene, as they would be on a phone.
+    loadGameAssets(world);
+    AdService::ensure(world).setShowBannersAndInterstitials(!options->noAds);
     if (options->scene) {
         if (world.scenes().indexOf(*options->scene) < 0) {
             std::fprintf(stderr, "tilltime: there is no scene named '%s'\n\n%s",

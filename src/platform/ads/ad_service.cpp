@@ -55,6 +55,20 @@ AdService* AdService::Instance() {
     return running().get();
 }
 
+AdService& AdService::ensure(World& world) {
+    if (AdService* ads = Instance()) return *ads;
+    Object& o = world.createObject("AdService");
+    o.keepAlive();
+    AdService& ads = o.add<AdService>();
+    running() = &ads;  // also while a scene is being built, before it wakes
+    return ads;
+}
+
+void AdService::setShowBannersAndInterstitials(bool show) {
+    showBannersAndInterstitials = show;
+    refreshOverlays();
+}
+
 void AdService::trace(std::string_view op, int placement) const {
     Json fields;
     fields.field("op", op);

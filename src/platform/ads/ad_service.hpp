@@ -13,16 +13,20 @@ namespace tilltime {
 // "ad" line and shows it on screen: a banner strip, an interstitial with a close button, and a
 // rewarded video that counts down and reports "watched" only when it ran to its end.
 class AdService : public Behaviour<AdService> {
-public:
+  public:
     static constexpr std::string_view kType = "AdService";
     static void describe(OpTable& t);
 
     // The running service, or nullptr: the game tests for it before every request.
     static AdService* Instance();
+    // The running service, made (on a root object kept alive across scene loads) if there is
+    // none yet.
+    static AdService& ensure(World& world);
 
     bool showBannersAndInterstitials = true;  // off with --no-ads
     float rewardedVideoSeconds = 5;
 
+    void setShowBannersAndInterstitials(bool show);
     void initialize(bool userConsent);
     void addTestDevice(const std::string& id);
     void showBanner(int placement);
@@ -51,7 +55,7 @@ public:
     void onDestroy() override;
     void update() override;
 
-private:
+  private:
     void trace(std::string_view op, int placement) const;
     void traceArg(std::string_view op, const std::string& arg) const;
     void refreshOverlays();
