@@ -111,6 +111,40 @@ TEST_F(Offscreen, TurnedAndScaledSpritesCoverTheirPlace) {
         EXPECT_TRUE(sameColor(sdl::pixelAt(s, x, y), kCream)) << x << "," << y;
 }
 
+TEST_F(Offscreen, AFilledImageShowsItsPartAtAnySize) {
+    // Red on the left half, blue on the right.
+    const std::string halves =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="40">)"
+        R"(<rect width="50" height="40" fill="#FF0000"/><rect x="50" width="50" height="40" fill="#0000FF"/></svg>)";
+    SpritePtr sprite = w.service<Assets>().addSvg("halves", halves);
+    struct Case {
+        Vec2 at;
+        float scale;
+        int origin;
+    } cases[] = {{{-300, 0}, 1, 0}, {{0, 0}, 2, 0}, {{300, 0}, 1, 1}};
+    for (const Case& c : cases) {
+        Image& i = uiChild("Bar", c.at).add<Image>();
+        i.show(sprite);
+        i.object().transform.scale = {c.scale, c.scale, 1};
+        i.fillMethod = FillMethod::Horizontal;
+        i.fillOrigin = c.origin;
+        i.fillAmount = 0.5f;
+    }
+    SDL_Surface* s = draw();
+    ASSERT_NE(s, nullptr);
+    const Color red = Color::hex(0xFF0000), blue = Color::hex(0x0000FF);
+    // From the left: the red half only, the right half's place is empty.
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 315, 360), red));
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 365, 360), kCream));
+    // Twice the size: red from 540 to 640.
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 545, 345), red));
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 635, 375), red));
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 660, 360), kCream));
+    // From the right: the blue half, in its own place.
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 965, 360), blue));
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 915, 360), kCream));
+}
+
 TEST_F(Offscreen, TintsAndBlendsWithAlpha) {
     Image& solid = uiChild("Solid", {-400, 0}).add<Image>();
     solid.size = {100, 100};

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "backends/sdl/surface_ops.hpp"
+
 namespace tilltime::sdl {
 
 namespace {
@@ -26,28 +28,6 @@ TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     TexturePtr t(SDL_CreateTextureFromSurface(renderer, surface));
     if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     return t;
-}
-
-// A copy of a picture with its colour and alpha multiplied by `color`, run-length encoded
-// for blits.
-SurfacePtr tintedCopy(SDL_Surface* white, Color color) {
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, white->w, white->h, 32, kPixelFormat));
-    if (!out) return nullptr;
-    const Uint32 r = channel(color.r), g = channel(color.g), b = channel(color.b),
-                 a = channel(color.a);
-    for (int y = 0; y < white->h; ++y) {
-        const auto* from = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(white->pixels) + y * white->pitch);
-        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
-        for (int x = 0; x < white->w; ++x) {
-            const Uint32 v = from[x];
-            to[x] = (((v >> 24) * a / 255) << 24) | ((((v >> 16) & 0xff) * r / 255) << 16) |
-                    ((((v >> 8) & 0xff) * g / 255) << 8) | ((v & 0xff) * b / 255);
-        }
-    }
-    SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceRLE(out.get(), 1);
-    return out;
 }
 
 std::string textKey(const TextRun& r) {
@@ -108,13 +88,34 @@ SDL_Texture* SdlPainter::textureOf(Picture& p) {
     return p.texture.get();
 }
 
-SDL_Surface* SdlPainter::tinted(Picture& p, Color color) {
+SDL_Surface* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, int width,
+                                int height) {
+    // At its own size a copy serves every part of the picture; resized, only its own part.
+    const bool resized =
+        width != (part ? part->w : p.width) || height != (part ? part->h : p.height);
+    const SDL_Rect whole{0, 0, p.width, p.height};
+    const SDL_Rect from = resized && part ? *part : whole;
+    if (!resized) width = p.width, height = p.height;
     for (Tinted& t : p.tints)
-        if (sameBytes(t.color, color)) {
+        if (sameBytes(t.color, color) && t.width == width && t.height == height &&
+            SDL_RectEquals(&t.part, &from)) {
             t.used = frame_;
             return t.surface.get();
         }
-    SurfacePtr made = tintedCopy(p.white, color);
+    SDL_Surface* base = p.white;
+    SurfacePtr cut, sized;
+    if (resized) {
+        if (part) {
+            cut = cropped(p.white, from);
+            if (!cut) return nullptr;
+            base = cut.get();
+        }
+        sized = scaled(base, width, height);  // smooth, unlike the renderer's scaling
+        if (!sized) return nullptr;
+        base = sized.get();
+    }
+    SurfacePtr made =
+        tintedCopy(base, {channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
     if (!made) return nullptr;
     if (p.tints.size() >= kTintsPerPicture) {
         auto oldest =
@@ -122,7 +123,7 @@ SDL_Surface* SdlPainter::tinted(Picture& p, Color color) {
                              [](const Tinted& a, const Tinted& b) { return a.used < b.used; });
         p.tints.erase(oldest);
     }
-    p.tints.push_back({color, std::move(made), frame_});
+    p.tints.push_back({color, width, height, from, std::move(made), frame_});
     return p.tints.back().surface.get();
 }
 
@@ -155,13 +156,14 @@ void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Ve
     // Whole pixels when unturned: crisp, and the unscaled blit when sizes match.
     const float w = std::round(size.x), h = std::round(size.y);
     const int sw = source ? source->w : p.width, sh = source ? source->h : p.height;
-    if (target_ && angle == 0 && flip == SDL_FLIP_NONE && static_cast<int>(w) == sw &&
-        static_cast<int>(h) == sh) {
-        if (SDL_Surface* s = tinted(p, color)) {
+    const int iw = static_cast<int>(w), ih = static_cast<int>(h);
+    if (target_ && angle == 0 && flip == SDL_FLIP_NONE && iw > 0 && ih > 0) {
+        if (SDL_Surface* s = tinted(p, color, source, iw, ih)) {
             beforeBlit();
             SDL_Rect dst{static_cast<int>(std::round(center.x - w / 2)),
-                         static_cast<int>(std::round(center.y - h / 2)), sw, sh};
-            SDL_BlitSurface(s, source, target_, &dst);
+                         static_cast<int>(std::round(center.y - h / 2)), iw, ih};
+            // A copy at its own size is blitted in part; a resized one is that part already.
+            SDL_BlitSurface(s, iw == sw && ih == sh ? source : nullptr, target_, &dst);
             return;
         }
     }
@@ -190,11 +192,12 @@ void SdlPainter::fillRect(const DrawCommand& c) {
         const SDL_FRect r{std::round(c.center.x - c.size.x / 2),
                           std::round(c.center.y - c.size.y / 2), std::round(c.size.x),
                           std::round(c.size.y)};
-        if (target_ && col.a == 255) {
+        if (target_) {
             beforeBlit();
-            SDL_Rect ri{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
-                        static_cast<int>(r.h)};
-            SDL_FillRect(target_, &ri, SDL_MapRGB(target_->format, col.r, col.g, col.b));
+            sdl::fillRect(target_,
+                          {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                           static_cast<int>(r.h)},
+                          col);
             return;
         }
         SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
@@ -290,15 +293,8 @@ void SdlPainter::paint(const DrawList& list) {
     const Color& bg = list.background;
     if (target_) {
         SDL_SetClipRect(target_, nullptr);
-        // Plain stores, unlike SDL_FillRect's streaming ones: the picture stays in the cache
-        // for the blending that follows.
-        const Uint32 fill =
-            SDL_MapRGB(target_->format, channel(bg.r), channel(bg.g), channel(bg.b));
-        for (int y = 0; y < target_->h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
-                                                  y * target_->pitch);
-            std::fill_n(row, target_->w, fill);
-        }
+        sdl::fillRect(target_, {0, 0, target_->w, target_->h},
+                      {channel(bg.r), channel(bg.g), channel(bg.b), 255});
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -15,10 +15,10 @@ namespace tilltime::sdl {
 // textures from the source's surfaces on first use; renders each text once, in white, and
 // tints it as it is drawn.
 //
-// Given the surface a software renderer draws into, pictures drawn at their own size and
-// unturned are blitted straight onto it from run-length encoded copies, tinted in advance:
-// several times faster than the renderer's blending, which has no run-length path and a slow
-// one for any tint.
+// Given the surface a software renderer draws into, pictures drawn unturned and unmirrored are
+// blitted straight onto it from run-length encoded copies, tinted and resized (smoothly) in
+// advance: several times faster than the renderer's blending, which has no run-length path
+// and slow ones for tints and sizes.
 class SdlPainter : public Painter {
 public:
     SdlPainter(SDL_Renderer* renderer, SurfaceSource& source, SDL_Surface* target = nullptr);
@@ -32,6 +32,8 @@ private:
     // A picture in the forms it is drawn in: a renderer texture, and tinted copies for blits.
     struct Tinted {
         Color color;
+        int width = 0, height = 0;  // the picture's own size, or what it was resized to
+        SDL_Rect part{};            // of the picture, when resized
         SurfacePtr surface;
         std::int64_t used = 0;
     };
@@ -51,7 +53,9 @@ private:
     Picture* sprite(int id);
     TextPictures* text(const TextRun& run);
     SDL_Texture* textureOf(Picture& p);
-    SDL_Surface* tinted(Picture& p, Color color);
+    // A run-length encoded copy for blits, tinted, and resized to width x height (of `part`,
+    // when given) unless that is its own size.
+    SDL_Surface* tinted(Picture& p, Color color, const SDL_Rect* part, int width, int height);
     void setClip(int clip, const DrawList& list);
     void drawQuad(const DrawCommand& c);
     void drawText(const DrawCommand& c, const TextRun& run);

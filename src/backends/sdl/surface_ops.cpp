@@ -1,4 +1,6 @@
-#include "backends/sdl/surface_scale.hpp"
+#include "backends/sdl/surface_ops.hpp"
+
+#include <algorithm>
 
 #include <cstdint>
 
@@ -80,6 +82,65 @@ SurfacePtr scaled(SDL_Surface* source, int width, int height) {
     if (SDL_SoftStretchLinear(work.get(), nullptr, out.get(), nullptr) != 0) return nullptr;
     unpremultiply(out.get());
     return out;
+}
+
+SurfacePtr cropped(SDL_Surface* source, const SDL_Rect& part) {
+    const SDL_Rect whole{0, 0, source->w, source->h};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&part, &whole, &area)) return nullptr;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, kPixelFormat));
+    if (!out) return nullptr;
+    for (int y = 0; y < area.h; ++y)
+        std::copy_n(row(source, area.y + y) + area.x, area.w, row(out.get(), y));
+    return out;
+}
+
+SurfacePtr tintedCopy(SDL_Surface* white, SDL_Color color) {
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, white->w, white->h, 32, kPixelFormat));
+    if (!out) return nullptr;
+    const Uint32 r = color.r, g = color.g, b = color.b, a = color.a;
+    for (int y = 0; y < white->h; ++y) {
+        const Uint32* from = row(white, y);
+        Uint32* to = row(out.get(), y);
+        for (int x = 0; x < white->w; ++x) {
+            const Uint32 v = from[x];
+            to[x] = (((v >> 24) * a / 255) << 24) | ((((v >> 16) & 0xff) * r / 255) << 16) |
+                    ((((v >> 8) & 0xff) * g / 255) << 8) | ((v & 0xff) * b / 255);
+        }
+    }
+    SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(out.get(), 1);
+    return out;
+}
+
+void fillRect(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
+    SDL_Rect clip, area;
+    SDL_GetClipRect(surface, &clip);
+    if (!SDL_IntersectRect(&rect, &clip, &area)) return;
+    const Uint32 a = color.a;
+    if (a == 0) return;
+    if (a == 255) {
+        const Uint32 fill = SDL_MapRGB(surface->format, color.r, color.g, color.b);
+        for (int y = area.y; y < area.y + area.h; ++y)
+            std::fill_n(row(surface, y) + area.x, area.w, fill);
+        return;
+    }
+    // dst = dst * (1 - a) + colour * a, rounded; red and blue side by side in one word.
+    const Uint32 keep = 255 - a;
+    const Uint32 rb = ((color.r * a) << 16 | color.b * a) + 0x00800080u, g = color.g * a + 0x80u;
+    const int x0 = area.x, y0 = area.y, w = area.w,
+              h = area.h;  // locals: loops the compiler can widen
+    for (int y = y0; y < y0 + h; ++y) {
+        Uint32* p = row(surface, y) + x0;
+        for (int x = 0; x < w; ++x) {
+            const Uint32 d = p[x];
+            Uint32 outRb = (d & 0x00ff00ffu) * keep + rb;
+            outRb = ((outRb + ((outRb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+            Uint32 outG = ((d >> 8) & 0xffu) * keep + g;
+            outG = ((outG + (outG >> 8)) >> 8) & 0xffu;
+            p[x] = 0xff000000u | outRb | outG << 8;
+        }
+    }
 }
 
 }  // namespace tilltime::sdl

@@ -11,4 +11,16 @@ SurfacePtr converted(SDL_Surface* source);
 // halving first for large reductions, so edges keep no dark fringe and small copies no noise.
 SurfacePtr scaled(SDL_Surface* source, int width, int height);
 
+// The `part` of a kPixelFormat picture, as a picture of its own.
+SurfacePtr cropped(SDL_Surface* source, const SDL_Rect& part);
+
+// A copy of a kPixelFormat picture with its colour and alpha multiplied by `color` (0 to 255
+// a channel), run-length encoded for blits.
+SurfacePtr tintedCopy(SDL_Surface* white, SDL_Color color);
+
+// Fills a rectangle of a kPixelFormat surface, within its clip, with `color` over what is
+// there by the colour's alpha. Plain stores, unlike SDL_FillRect's streaming ones, so the
+// picture stays in the cache for the drawing that follows.
+void fillRect(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color);
+
 }  // namespace tilltime::sdl

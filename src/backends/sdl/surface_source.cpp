@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "backends/sdl/surface_scale.hpp"
+#include "backends/sdl/surface_ops.hpp"
 #include "engine/render/svg_size.hpp"
 
 namespace tilltime::sdl {
