@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/script_driver.hpp"
+#include "app/script_host.hpp"
 #include "app/trace_reader.hpp"
 #include "engine/world.hpp"
 
@@ -37,7 +38,7 @@ class Till : public Behaviour<Till> {
     Object* pointed = nullptr;
 };
 
-class ScriptDriverTest : public ::testing::Test, public DriverHost {
+class ScriptDriverTest : public test::ScriptHostTest {
   protected:
     ScriptDriverTest() {
         w.trace().addSink([this](std::string_view kind, const Json& fields) {
@@ -52,19 +53,6 @@ class ScriptDriverTest : public ::testing::Test, public DriverHost {
         w.scenes().applyPending();
     }
 
-    World& world() override { return w; }
-    void stepFrame() override { w.step(ScriptDriver::kFrameSeconds); }
-
-    int play(const std::string& text) {
-        int badLine = 0;
-        std::string error;
-        const auto lines = parseScript(text, badLine, error);
-        EXPECT_TRUE(lines) << error;
-        if (!lines) return -1;
-        ScriptDriver driver(*this);
-        return driver.run(*lines);
-    }
-
     std::vector<std::string> eventsOfKind(std::string_view kind) const {
         std::vector<std::string> out;
         for (const auto& [k, fields] : events)
@@ -72,7 +60,6 @@ class ScriptDriverTest : public ::testing::Test, public DriverHost {
         return out;
     }
 
-    World w;
     Till* till = nullptr;
     std::vector<std::pair<std::string, std::string>> events;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/script_driver.hpp"
+#include "app/script_host.hpp"
 #include "app/trace_reader.hpp"
 #include "engine/pointer_fixtures.hpp"
 
@@ -37,7 +38,7 @@ class BackKey : public Behaviour<BackKey> {
     }
 };
 
-class ScriptPointerTest : public ::testing::Test, public DriverHost {
+class ScriptPointerTest : public test::ScriptHostTest {
   protected:
     ScriptPointerTest() {
         journal().clear();
@@ -62,20 +63,6 @@ class ScriptPointerTest : public ::testing::Test, public DriverHost {
     }
     ~ScriptPointerTest() override { journal().clear(); }
 
-    World& world() override { return w; }
-    void stepFrame() override { w.step(ScriptDriver::kFrameSeconds); }
-
-    int play(const std::string& text) {
-        int badLine = 0;
-        std::string error;
-        const auto lines = parseScript(text, badLine, error);
-        EXPECT_TRUE(lines) << error;
-        if (!lines) return -1;
-        ScriptDriver driver(*this);
-        return driver.run(*lines);
-    }
-
-    World w;
     Lines errors;
 };
 
