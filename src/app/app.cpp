@@ -23,9 +23,9 @@
 #include "engine/render/renderer.hpp"
 #include "engine/ui/text_layout.hpp"
 #include "engine/world.hpp"
+#include "platform/ads/ad_service.hpp"
 #include "platform/os/data_dir.hpp"
 #include "platform/os/url_opener.hpp"
-#include "platform/ads/ad_service.hpp"
 #include "scenes/common/game_assets.hpp"
 #include "scenes/scene_list.hpp"
 
@@ -83,7 +83,7 @@ bool saveScreenshot(World& world, Graphics& graphics, bool framePainted, const s
 // Frames of 1/60 s as fast as they go; what they would draw is counted, and a screenshot
 // draws the last frame offscreen.
 class HeadlessHost : public DriverHost {
-public:
+  public:
     HeadlessHost(World& world, Graphics& graphics) : world_(world), graphics_(graphics) {
         world_.service<Renderer>().setPainter(&recorder_);
     }
@@ -94,7 +94,7 @@ public:
         return saveScreenshot(world_, graphics_, recorder_.frames() > 0, file, error);
     }
 
-private:
+  private:
     World& world_;
     Graphics& graphics_;
     HeadlessRecorder recorder_;

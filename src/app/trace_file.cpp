@@ -24,7 +24,8 @@ TraceFile::TraceFile(World& world, std::FILE* out, bool owned)
         std::fflush(out_);
     });
     logSink_ = world_.log().addSink([this](LogLevel level, const std::string& message) {
-        world_.trace().emit("log", Json().field("level", logLevelName(level)).field("msg", message));
+        world_.trace().emit("log",
+                            Json().field("level", logLevelName(level)).field("msg", message));
     });
 }
 

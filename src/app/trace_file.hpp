@@ -10,7 +10,7 @@ class World;
 // Writes the world's trace as JSON lines ("t", "frame", "kind", then the event's fields) to a
 // file or stdout, and the log as "log" lines.
 class TraceFile {
-public:
+  public:
     TraceFile(World& world, std::FILE* out, bool owned);
     ~TraceFile();
     TraceFile(const TraceFile&) = delete;
@@ -18,7 +18,7 @@ public:
 
     static std::FILE* openFile(const std::string& path, std::string& error);
 
-private:
+  private:
     World& world_;
     std::FILE* out_;
     bool owned_;

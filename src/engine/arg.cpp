@@ -8,26 +8,34 @@ namespace tilltime {
 
 const char* argKindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "nothing";
-        case ArgKind::Int: return "an int";
-        case ArgKind::Float: return "a float";
-        case ArgKind::String: return "a string";
-        case ArgKind::Object: return "an object";
+        case ArgKind::None:
+            return "nothing";
+        case ArgKind::Int:
+            return "an int";
+        case ArgKind::Float:
+            return "a float";
+        case ArgKind::String:
+            return "a string";
+        case ArgKind::Object:
+            return "an object";
     }
     return "nothing";
 }
 
 bool argFits(const Arg& arg, ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return true;  // an extra argument is ignored, as in a scene event
+        case ArgKind::None:
+            return true;  // an extra argument is ignored, as in a scene event
         case ArgKind::Int:
             if (std::holds_alternative<int>(arg)) return true;
             if (const float* f = std::get_if<float>(&arg)) return std::floor(*f) == *f;
             return false;
         case ArgKind::Float:
             return std::holds_alternative<int>(arg) || std::holds_alternative<float>(arg);
-        case ArgKind::String: return std::holds_alternative<std::string>(arg);
-        case ArgKind::Object: return std::holds_alternative<Ref<Object>>(arg);
+        case ArgKind::String:
+            return std::holds_alternative<std::string>(arg);
+        case ArgKind::Object:
+            return std::holds_alternative<Ref<Object>>(arg);
     }
     return false;
 }

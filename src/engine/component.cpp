@@ -13,9 +13,15 @@ Component::~Component() {
     if (pendingCalls_ > 0 && object_) object_->world().scheduler().forget(*this);
 }
 
-World& Component::world() const { return object_->world(); }
-Log& Component::log() const { return object_->world().log(); }
-const Time& Component::time() const { return object_->world().time(); }
+World& Component::world() const {
+    return object_->world();
+}
+Log& Component::log() const {
+    return object_->world().log();
+}
+const Time& Component::time() const {
+    return object_->world().time();
+}
 
 bool Component::isActiveAndEnabled() const {
     if (!enabled_) return false;
@@ -32,8 +38,8 @@ void Component::setEnabled(bool enabled) {
 }
 
 void Component::refresh() {
-    const bool want = enabled_ && awoken_ && !object_->world().building() &&
-                      object_->activeInHierarchy();
+    const bool want =
+        enabled_ && awoken_ && !object_->world().building() && object_->activeInHierarchy();
     if (want && !live_) {
         live_ = true;
         onEnable();
@@ -95,15 +101,21 @@ void Component::cancelInvoke(std::string_view op) {
     if (index >= 0) world().scheduler().cancel(*this, index);
 }
 
-void Component::cancelInvoke() { world().scheduler().cancel(*this, -1); }
+void Component::cancelInvoke() {
+    world().scheduler().cancel(*this, -1);
+}
 
 bool Component::isInvoking(std::string_view op) const {
     const int index = ops().indexOf(op);
     return index >= 0 && object_->world().scheduler().pending(*this, index);
 }
 
-void Component::startRoutine(Routine routine) { world().startRoutine(*this, std::move(routine)); }
+void Component::startRoutine(Routine routine) {
+    world().startRoutine(*this, std::move(routine));
+}
 
-void Component::stopAllRoutines() { ++routineEpoch_; }
+void Component::stopAllRoutines() {
+    ++routineEpoch_;
+}
 
 }  // namespace tilltime

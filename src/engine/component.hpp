@@ -22,7 +22,7 @@ class Collider2D;
 // once a frame, lateUpdate in the tween and animation phase, onDisable and onDestroy on the
 // way out.
 class Component : public Tracked {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -78,7 +78,7 @@ public:
 
     int routineEpoch() const { return routineEpoch_; }
 
-private:
+  private:
     friend class Object;
     friend class World;
     friend class Scheduler;
@@ -109,7 +109,7 @@ const OpTable& opsOf() {
 // kType`) and the operation table (`static void describe(OpTable&)`, optional).
 template <class Self, class Base = Component>
 class Behaviour : public Base {
-public:
+  public:
     std::string_view typeName() const override { return Self::kType; }
     const OpTable& ops() const override { return opsOf<Self>(); }
 };

@@ -6,7 +6,7 @@ namespace tilltime {
 
 // Base of everything a handle can point at: a token that expires when the thing is destroyed.
 class Tracked {
-public:
+  public:
     Tracked() : alive_(std::make_shared<char>(0)) {}
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
@@ -14,14 +14,14 @@ public:
 
     std::weak_ptr<char> lifeToken() const { return alive_; }
 
-private:
+  private:
     std::shared_ptr<char> alive_;
 };
 
 // A reference that reads as empty once its target is destroyed, never dangling.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(T* target) : ptr_(target) {  // NOLINT: implicit on purpose, like a pointer
         if (target) token_ = target->lifeToken();
@@ -46,7 +46,7 @@ public:
     const std::weak_ptr<char>& token() const { return token_; }
     T* raw() const { return ptr_; }
 
-private:
+  private:
     std::weak_ptr<char> token_;
     T* ptr_ = nullptr;
 };

@@ -8,12 +8,18 @@ namespace tilltime {
 
 // Builds one JSON object, field by field, in the order written.
 class Json {
-public:
+  public:
     Json& field(std::string_view key, std::string_view value);
-    Json& field(std::string_view key, const char* value) { return field(key, std::string_view(value)); }
-    Json& field(std::string_view key, const std::string& value) { return field(key, std::string_view(value)); }
+    Json& field(std::string_view key, const char* value) {
+        return field(key, std::string_view(value));
+    }
+    Json& field(std::string_view key, const std::string& value) {
+        return field(key, std::string_view(value));
+    }
     Json& field(std::string_view key, std::int64_t value);
-    Json& field(std::string_view key, int value) { return field(key, static_cast<std::int64_t>(value)); }
+    Json& field(std::string_view key, int value) {
+        return field(key, static_cast<std::int64_t>(value));
+    }
     Json& field(std::string_view key, double value);
     Json& field(std::string_view key, bool value);
     // A value that is already JSON (an object or array).
@@ -23,7 +29,7 @@ public:
     bool empty() const { return body_.empty(); }
     static std::string quote(std::string_view text);
 
-private:
+  private:
     void key(std::string_view k);
     std::string body_;
 };

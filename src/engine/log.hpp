@@ -13,7 +13,7 @@ std::string_view logLevelName(LogLevel level);
 
 // The engine's log. Messages are passed to every sink byte for byte (trailing blanks included).
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
     // Adds a sink and returns its id, for removeSink.
@@ -27,7 +27,7 @@ public:
 
     int errorCount() const { return errors_; }
 
-private:
+  private:
     struct Entry {
         int id;
         Sink sink;

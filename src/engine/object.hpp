@@ -16,7 +16,7 @@ class World;
 // A scene object: a name, a tag, an own active flag, a transform, ordered children and an
 // ordered list of components. Owned by its parent (or by the world when it is a root).
 class Object : public Tracked {
-public:
+  public:
     Object(World& world, std::string name);
     ~Object() override;
 
@@ -79,7 +79,7 @@ public:
     // Path from the root, "/Root/Child".
     std::string path() const;
 
-private:
+  private:
     friend class World;
     void attach(Component& c);
     // Calls the lifecycle of the subtree after its activity may have changed.

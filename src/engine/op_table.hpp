@@ -13,7 +13,7 @@ class Component;
 // The public operations of one component class, callable by name from scene events,
 // delayed calls and scripts. Each class fills its table once, in a static `describe`.
 class OpTable {
-public:
+  public:
     struct Op {
         std::string name;
         ArgKind kind = ArgKind::None;
@@ -28,7 +28,7 @@ public:
     const Op& at(int index) const { return ops_[static_cast<std::size_t>(index)]; }
     const std::vector<Op>& all() const { return ops_; }
 
-private:
+  private:
     std::vector<Op> ops_;
 };
 

@@ -42,7 +42,8 @@ void syncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool Prefs::keyFits(std::string_view key) {
-    return !key.empty() && key.find_first_of(std::string_view("\n\r\0", 3)) == std::string_view::npos;
+    return !key.empty() &&
+           key.find_first_of(std::string_view("\n\r\0", 3)) == std::string_view::npos;
 }
 
 std::string Prefs::serialize(const std::map<std::string, int, std::less<>>& values) {
@@ -75,8 +76,8 @@ bool Prefs::parse(std::string_view text, std::map<std::string, int, std::less<>>
             std::size_t count = 0;
             const auto digits = line.substr(4);
             auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
-            return ec == std::errc() && p == digits.data() + digits.size() &&
-                   count == out.size() && pos == text.size();
+            return ec == std::errc() && p == digits.data() + digits.size() && count == out.size() &&
+                   pos == text.size();
         }
         const std::size_t space = line.find(' ');
         if (space == std::string_view::npos) return false;
@@ -127,12 +128,14 @@ void Prefs::moveAside(const std::string& why) {
         log_.warning("The preference file " + file_.string() + " was ignored because " + why +
                      "; it could not be moved aside (" + ec.message() + ")");
     } else {
-        log_.warning("The preference file " + file_.string() + " was moved to " +
-                     aside.string() + " because " + why + "; starting from empty preferences");
+        log_.warning("The preference file " + file_.string() + " was moved to " + aside.string() +
+                     " because " + why + "; starting from empty preferences");
     }
 }
 
-bool Prefs::has(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Prefs::has(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 int Prefs::get(std::string_view key, int fallback) const {
     auto it = values_.find(key);
@@ -189,7 +192,8 @@ bool Prefs::flush() {
         const std::string reason = std::strerror(errno);
         ::unlink(temp.c_str());
         // Stay dirty, so the next change or flush tries again; say it once per failure streak.
-        if (!lastSaveFailed_) log_.error("Cannot save preferences to " + file_.string() + ": " + reason);
+        if (!lastSaveFailed_)
+            log_.error("Cannot save preferences to " + file_.string() + ": " + reason);
         lastSaveFailed_ = true;
         return false;
     }

@@ -14,7 +14,7 @@ class Log;
 // temp file, syncs it and renames it over the old one, so a crash leaves the old store or the
 // new one, never a broken one. The engine saves at the end of every frame in which it changed.
 class Prefs {
-public:
+  public:
     explicit Prefs(Log& log) : log_(log) {}
 
     // Reads the store from `file` (creating its folder). A file that cannot be read is moved
@@ -40,7 +40,7 @@ public:
     static bool parse(std::string_view text, std::map<std::string, int, std::less<>>& out);
     static std::string serialize(const std::map<std::string, int, std::less<>>& values);
 
-private:
+  private:
     void moveAside(const std::string& why);
 
     Log& log_;

@@ -11,7 +11,7 @@ namespace tilltime {
 // The random source of the game's draws. Seeded, or fed a queue of exact values by a script:
 // a queued value is returned by the next draw, and must lie inside that draw's range.
 class Random {
-public:
+  public:
     using ErrorHandler = std::function<void(const std::string&)>;
 
     explicit Random(std::uint64_t seed = 1) : engine_(seed) {}
@@ -26,7 +26,7 @@ public:
     // A float in lo..hi inclusive.
     float range(float lo, float hi);
 
-private:
+  private:
     bool takeQueued(double& value);
 
     std::mt19937_64 engine_;

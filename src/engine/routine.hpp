@@ -13,12 +13,12 @@ struct Time;
 //
 //   Routine Blink() { co_await WaitSeconds{0.5}; light->setActive(false); }
 class Routine {
-public:
+  public:
     struct promise_type {
         const Time* clock = nullptr;
-        double resumeAt = 0;     // on the clock below
-        bool realtime = false;   // wait on unscaled time
-        int framesLeft = 0;      // wait for frames instead of time
+        double resumeAt = 0;    // on the clock below
+        bool realtime = false;  // wait on unscaled time
+        int framesLeft = 0;     // wait for frames instead of time
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -49,7 +49,7 @@ public:
     bool step(const Time& clock);
     void begin(const Time& clock);
 
-private:
+  private:
     void destroy() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -15,7 +15,7 @@ class Component;
 // code and fired by buttons, tweens, animation events and trigger relays, in list order.
 // An operation the target's class lacks is an error in the log when the call is added.
 class SceneEvent {
-public:
+  public:
     bool add(Component& target, std::string_view op, Arg arg = {});
     // A plain action, for engine-internal wiring.
     void add(std::function<void()> action);
@@ -24,7 +24,7 @@ public:
     std::size_t size() const { return calls_.size(); }
     bool empty() const { return calls_.empty(); }
 
-private:
+  private:
     struct Call {
         Ref<Component> target;
         int op = -1;

@@ -13,7 +13,7 @@ class World;
 // for during a frame takes effect in the frame's scene-load phase; a background load one frame
 // later. Loading a scene that is not in the list logs an error and changes nothing.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(World&)>;
 
     explicit SceneManager(World& world) : world_(world) {}
@@ -21,7 +21,9 @@ public:
     void add(std::string name, Builder builder);
     int count() const { return static_cast<int>(scenes_.size()); }
     int indexOf(std::string_view name) const;
-    const std::string& nameAt(int index) const { return scenes_.at(static_cast<std::size_t>(index)).name; }
+    const std::string& nameAt(int index) const {
+        return scenes_.at(static_cast<std::size_t>(index)).name;
+    }
 
     bool load(std::string_view name, bool background = false);
     bool load(int buildIndex, bool background = false);
@@ -34,7 +36,7 @@ public:
     // Called by the world in its scene-load phase.
     void applyPending();
 
-private:
+  private:
     struct Entry {
         std::string name;
         Builder builder;

@@ -12,7 +12,7 @@ namespace tilltime {
 // Structured events of a run (scene changes, sounds, ads, log lines...), handed to sinks that
 // write them out or keep them for tests. The sink adds the time and frame.
 class Trace {
-public:
+  public:
     using Sink = std::function<void(std::string_view kind, const Json& fields)>;
 
     int addSink(Sink sink);
@@ -20,7 +20,7 @@ public:
     void emit(std::string_view kind, const Json& fields = {}) const;
     bool active() const { return !sinks_.empty(); }
 
-private:
+  private:
     struct Entry {
         int id;
         Sink sink;

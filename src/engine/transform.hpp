@@ -30,9 +30,9 @@ inline Vec3 lerp(Vec3 a, Vec3 b, float s) {
 // Local placement of an object relative to its parent. Only the rotation about z turns
 // children: the game is flat.
 struct Transform {
-    Vec3 position;            // local position (world units, or pixels under a canvas)
-    Vec3 scale{1, 1, 1};      // local scale
-    Vec3 euler;               // rotation in degrees
+    Vec3 position;        // local position (world units, or pixels under a canvas)
+    Vec3 scale{1, 1, 1};  // local scale
+    Vec3 euler;           // rotation in degrees
 };
 
 }  // namespace tilltime

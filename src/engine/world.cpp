@@ -116,7 +116,8 @@ void World::collectComponents() {
     frameComponents_.clear();
     std::function<void(Object&)> walk = [&](Object& o) {
         if (!o.activeSelf()) return;
-        for (std::size_t i = 0; i < o.componentCount(); ++i) frameComponents_.push_back(o.componentAt(i));
+        for (std::size_t i = 0; i < o.componentCount(); ++i)
+            frameComponents_.push_back(o.componentAt(i));
         for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i));
     };
     for (std::size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
@@ -197,10 +198,13 @@ void World::destroyPending() {
     std::function<void(std::vector<std::unique_ptr<Object>>&)> sweep =
         [&](std::vector<std::unique_ptr<Object>>& list) {
             for (std::size_t i = 0; i < list.size(); ++i) {
-                if (list[i]->destroyPending()) teardown(*list[i]);
-                else sweep(list[i]->children_);
+                if (list[i]->destroyPending())
+                    teardown(*list[i]);
+                else
+                    sweep(list[i]->children_);
             }
-            std::erase_if(list, [](const std::unique_ptr<Object>& o) { return o->destroyPending(); });
+            std::erase_if(list,
+                          [](const std::unique_ptr<Object>& o) { return o->destroyPending(); });
         };
     sweep(roots_);
 }

@@ -24,7 +24,7 @@ class World;
 // An engine service with a part in the frame (input, physics, rendering...). The world owns
 // its services and calls their phases in the order the services were first asked for.
 class Subsystem {
-public:
+  public:
     virtual ~Subsystem() = default;
     virtual void inputPhase() {}
     virtual void triggerPhase() {}
@@ -40,7 +40,7 @@ public:
 // tweens and animations (lateUpdate) → trigger contacts → scene loads → render → destruction
 // of destroyed objects → preference save.
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -87,7 +87,9 @@ public:
     // Opens an http or https address through the platform's opener (never a shell); any other
     // address is refused with an error in the log.
     void openUrl(std::string_view url);
-    void setUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
+    void setUrlOpener(std::function<void(const std::string&)> opener) {
+        urlOpener_ = std::move(opener);
+    }
     static bool isWebUrl(std::string_view url);
 
     bool building() const { return building_; }
@@ -97,7 +99,7 @@ public:
     void unloadScene();
     void buildScene(const SceneManager::Builder& builder);
 
-private:
+  private:
     friend class Object;
     void runStarts();
     void runRoutines();

@@ -40,7 +40,7 @@ TEST(HeadlessRecorder, CountsWhatEachFrameWouldDraw) {
 }
 
 class Screenshots : public ::testing::Test {
-protected:
+  protected:
     Screenshots() {
         char pattern[] = "/tmp/tilltime-shot-XXXXXX";
         dir = ::mkdtemp(pattern);

@@ -27,7 +27,7 @@ std::string svgRect(int w, int h, const char* fill) {
 
 // A world with the backend's pictures and fonts, and its log kept.
 class Offscreen : public ::testing::Test {
-protected:
+  protected:
     explicit Offscreen(sdl::FontBook::Files files = {})
         : sink(w.log().addSink(log.sink())), fonts(w.log(), files), source(fonts, w.log()) {
         w.service<Assets>().setSource(&source);
@@ -261,7 +261,7 @@ TEST_F(Offscreen, AMissingPictureIsALogMessageAndAnEmptySprite) {
 }
 
 class NoFonts : public Offscreen {
-protected:
+  protected:
     NoFonts()
         : Offscreen({"/nonexistent/a.ttf", "/nonexistent/b.ttf", "/nonexistent/c.ttf", false}) {}
 };
@@ -279,7 +279,7 @@ TEST_F(NoFonts, MissingFontsAreLogMessagesNotCrashes) {
 }
 
 class FallbackFonts : public Offscreen {
-protected:
+  protected:
     FallbackFonts() : Offscreen({"/nonexistent/a.ttf", "", "", true}) {}
 };
 

@@ -62,7 +62,7 @@ struct FakeSource : TextureSource {
 };
 
 class AssetsTest : public ::testing::Test {
-protected:
+  protected:
     AssetsTest() { w.log().addSink(log.sink()); }
     World w;
     LogCapture log;

@@ -9,7 +9,7 @@ namespace tilltime {
 
 // The painter of headless runs: shows nothing, counts what each frame would draw.
 class HeadlessRecorder : public Painter {
-public:
+  public:
     void paint(const DrawList& list) override {
         lastCount_ = list.size();
         ++frames_;
@@ -18,7 +18,7 @@ public:
     std::size_t lastCount() const { return lastCount_; }
     std::int64_t frames() const { return frames_; }
 
-private:
+  private:
     std::size_t lastCount_ = 0;
     std::int64_t frames_ = 0;
 };

@@ -19,7 +19,7 @@ enum class FontFace { Regular, Bold, Emoji };
 // come from Noto Color Emoji, a bitmap font opened at its one size and scaled afterwards.
 // A font that cannot be found or opened is said once in the log; what needs it is not drawn.
 class FontBook {
-public:
+  public:
     // The files to use; an empty or unreadable one is looked for (known paths, then fc-match).
     struct Files {
         std::string regular, bold, emoji;
@@ -52,7 +52,7 @@ public:
     // Its size at kEmojiPixelSize, without drawing it; false with the reason in `error`.
     bool measureEmoji(std::string_view utf8, int& width, int& height, std::string& error);
 
-private:
+  private:
     void locate(Files requested);
     Log& log_;
     bool ready_ = false;

@@ -10,7 +10,7 @@ namespace tilltime::sdl {
 // A picture of the reference view's size drawn by SDL's software renderer: screenshots of
 // headless runs, and tests that look at pixels. No window or video driver is needed.
 class Offscreen {
-public:
+  public:
     explicit Offscreen(SurfaceSource& source);
     // False (with SDL's reason) when the picture or its renderer could not be made.
     bool ok() const { return painter_ != nullptr; }
@@ -23,7 +23,7 @@ public:
     bool savePng(const std::string& path, std::string& error) const;
     const SdlPainter& painter() const { return *painter_; }
 
-private:
+  private:
     SurfacePtr surface_;
     RendererPtr renderer_;
     std::unique_ptr<SdlPainter> painter_;

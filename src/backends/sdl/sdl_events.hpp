@@ -26,10 +26,10 @@ std::string keyName(SDL_Keycode key);
 // pointer; the mouse events SDL makes up from touches are dropped, as the touches themselves
 // are taken.
 class EventTranslator {
-public:
+  public:
     std::optional<InputEvent> translate(const SDL_Event& e);
 
-private:
+  private:
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
     bool mouseDown_ = false;

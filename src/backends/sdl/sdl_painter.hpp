@@ -20,7 +20,7 @@ namespace tilltime::sdl {
 // advance: several times faster than the renderer's blending, which has no run-length path
 // and slow ones for tints and sizes.
 class SdlPainter : public Painter {
-public:
+  public:
     SdlPainter(SDL_Renderer* renderer, SurfaceSource& source, SDL_Surface* target = nullptr);
     // Clears and draws; the caller presents.
     void paint(const DrawList& list) override;
@@ -28,7 +28,7 @@ public:
     // Texts rendered and kept right now, for tests.
     std::size_t cachedTexts() const { return texts_.size(); }
 
-private:
+  private:
     // A picture in the forms it is drawn in: a renderer texture, and tinted copies for blits.
     struct Tinted {
         Color color;

@@ -15,7 +15,7 @@ namespace tilltime::sdl {
 // where there is one, with vsync; else with SDL's software renderer straight into the
 // window's framebuffer, the cheapest choice without a GPU (as under Xvfb).
 class SdlWindow {
-public:
+  public:
     enum class RendererChoice { Auto, Gpu, Software };
     struct Settings {
         int width = 1280, height = 720;
@@ -44,7 +44,7 @@ public:
     // Reads every waiting event and passes the game's ones on; F11 also toggles fullscreen.
     void pollEvents(const std::function<void(const InputEvent&)>& sink);
 
-private:
+  private:
     bool create(Uint32 flags, int width, int height, std::string& error);
     bool openGpu(Log& log, const Settings& s, std::string& error);
     bool openSoftware(const Settings& s, std::string& error);
@@ -62,12 +62,12 @@ private:
 // Keeps a loop at 60 frames a second when presenting does not wait for the display: sleeps
 // what is left of each frame, never spins.
 class FramePacer {
-public:
+  public:
     explicit FramePacer(bool vsync) : vsync_(vsync) {}
     // Seconds since the previous call (the frame step), after waiting out the frame.
     double next();
 
-private:
+  private:
     bool vsync_;
     Uint64 last_ = 0;
     Uint64 deadline_ = 0;

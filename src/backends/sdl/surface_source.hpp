@@ -14,7 +14,7 @@ namespace tilltime::sdl {
 // measured when added and rasterised on first use, so a headless run that never draws pays
 // nothing for them. A picture that cannot be rasterised is said once in the log.
 class SurfaceSource : public TextureSource {
-public:
+  public:
     SurfaceSource(FontBook& fonts, Log& log) : fonts_(fonts), log_(log) {}
 
     int fromSvg(const std::string& name, std::string_view svg, int& width, int& height,
@@ -36,7 +36,7 @@ public:
     // How many pictures have been rasterised so far.
     int rasterised() const { return rasterised_; }
 
-private:
+  private:
     enum class Kind { Svg, Png, Emoji };
     struct Entry {
         Kind kind = Kind::Svg;

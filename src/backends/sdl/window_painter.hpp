@@ -13,11 +13,11 @@ namespace tilltime::sdl {
 // view (where the painter's fast blits apply), which is then copied into the window,
 // letterboxed and scaled in one pass.
 class WindowPainter : public Painter {
-public:
+  public:
     WindowPainter(SdlWindow& window, SurfaceSource& source);
     void paint(const DrawList& list) override;
 
-private:
+  private:
     SdlWindow& window_;
     std::unique_ptr<SdlPainter> direct_;  // with a GPU
     std::unique_ptr<Offscreen> view_;     // without one

@@ -13,7 +13,7 @@ namespace tilltime {
 // Makes textures for the backend that draws them. The SDL backend rasterises SVG and PNG with
 // SDL2_image and emoji with SDL2_ttf; headless runs use the same, without a window.
 class TextureSource {
-public:
+  public:
     virtual ~TextureSource() = default;
     // Each returns a texture id (>= 0) and the pixel size, or -1 with the reason in `error`.
     // `name` is the picture's name, for messages.
@@ -31,7 +31,7 @@ public:
 // an empty sprite (texture -1) of the asked size, so the game goes on. Without a texture
 // source (engine tests, plain headless runs) every picture is an empty sprite of its size.
 class Assets : public Subsystem {
-public:
+  public:
     explicit Assets(World& world) : world_(world) {}
     void setSource(TextureSource* source) { source_ = source; }
     TextureSource* source() const { return source_; }
@@ -49,7 +49,7 @@ public:
     SpritePtr sprite(std::string_view name) const;
     bool has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
 
-private:
+  private:
     struct Entry {
         SpritePtr sprite;
         std::size_t content = 0;  // hash of what it was made from

@@ -66,10 +66,10 @@ struct DrawList {
 // viewports clip their descendants. Nothing wholly off screen or invisible is listed. Keeps
 // its scratch buffers between frames.
 class DrawListBuilder {
-public:
+  public:
     void build(World& world, DrawList& out);
 
-private:
+  private:
     struct Context {
         std::uint8_t layer = 0;  // 0 world, 1 world-space canvas, 2 screen-space canvas
         bool ui = false;         // under a canvas

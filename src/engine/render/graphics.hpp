@@ -11,7 +11,7 @@ namespace tilltime {
 
 // Something drawn with a colour; the pointer can hit it when it is a raycast target.
 class Graphic : public Component {
-public:
+  public:
     Color color;
     bool raycastTarget = true;
     // The rectangle it covers: in reference screen pixels for UI under a canvas, else in world
@@ -21,7 +21,7 @@ public:
 
 // A sprite in the world, centred on its object.
 class SpriteRenderer : public Behaviour<SpriteRenderer, Graphic> {
-public:
+  public:
     static constexpr std::string_view kType = "SpriteRenderer";
     SpriteRenderer() { raycastTarget = false; }
     SpritePtr sprite;
@@ -34,7 +34,7 @@ enum class FillMethod { None, Horizontal, Vertical };
 
 // A UI picture under a canvas, centred on its object, `size` in canvas pixels.
 class Image : public Behaviour<Image, Graphic> {
-public:
+  public:
     static constexpr std::string_view kType = "Image";
     SpritePtr sprite;  // none: a plain rectangle of `color`
     Vec2 size{100, 100};
@@ -57,7 +57,7 @@ enum class TextAlign { Left, Center, Right };
 
 // A UI text under a canvas, laid out in `size` canvas pixels around its object.
 class Text : public Behaviour<Text, Graphic> {
-public:
+  public:
     static constexpr std::string_view kType = "Text";
     Text() { raycastTarget = false; }
     std::string text;
@@ -77,7 +77,7 @@ enum class RenderMode { ScreenSpace, WorldSpace };
 // world-space canvases are drawn through the camera (their children in pixels, scaled by the
 // canvas object's scale, 0.01 for one unit per 100 pixels).
 class Canvas : public Behaviour<Canvas> {
-public:
+  public:
     static constexpr std::string_view kType = "Canvas";
     RenderMode renderMode = RenderMode::ScreenSpace;
     int sortingOrder = 0;
@@ -85,7 +85,7 @@ public:
 
 // Clips the drawing (and pointer hits) of its descendants to `size` pixels around its object.
 class RectMask : public Behaviour<RectMask> {
-public:
+  public:
     static constexpr std::string_view kType = "RectMask";
     Vec2 size{100, 100};
 };
@@ -93,7 +93,7 @@ public:
 // The orthographic camera. Its object's position is the view centre; `orthographicSize` is
 // half the view height in world units.
 class Camera : public Behaviour<Camera> {
-public:
+  public:
     static constexpr std::string_view kType = "Camera";
     float orthographicSize = 3.6f;
     Color background = Color::hex(0xFFF4E0);

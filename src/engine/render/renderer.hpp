@@ -7,7 +7,7 @@ namespace tilltime {
 
 // Where a frame's draw list goes: a window, an offscreen picture, or a recorder.
 class Painter {
-public:
+  public:
     virtual ~Painter() = default;
     virtual void paint(const DrawList& list) = 0;
 };
@@ -15,7 +15,7 @@ public:
 // The render phase: with a painter set, builds the frame's draw list and hands it over.
 // Without one nothing is built (plain engine tests pay nothing for drawing).
 class Renderer : public Subsystem {
-public:
+  public:
     explicit Renderer(World& world) : world_(world) {}
 
     // The painter must outlive its use here; nullptr stops painting.
@@ -29,7 +29,7 @@ public:
     // The list of the last frame painted (or built).
     const DrawList& lastList() const { return list_; }
 
-private:
+  private:
     World& world_;
     Painter* painter_ = nullptr;
     DrawListBuilder builder_;

@@ -367,7 +367,9 @@ void UIHelper::start() {
     }
 }
 
-void UIHelper::onEnable() { subscribeToRewards(); }
+void UIHelper::onEnable() {
+    subscribeToRewards();
+}
 
 // Also tried at start: an ad service made later in the same scene load is there by then.
 void UIHelper::subscribeToRewards() {

@@ -12,7 +12,7 @@ namespace tilltime {
 // The gameplay screen: the objective and pause panels, the buttons that leave the level, the
 // music and interface sounds, and the end of a level (success, fail, revive, rate prompt).
 class UIHelper : public Behaviour<UIHelper> {
-public:
+  public:
     static constexpr std::string_view kType = "UIHelper";
     static void describe(OpTable& t);
 
@@ -76,7 +76,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     void playOnEffects(const ClipPtr& clip);
     void leaveTo(const char* scene);
     void subscribeToRewards();

@@ -8,7 +8,7 @@ namespace tilltime {
 // The player's five currencies, kept in the preference store only (no copy in memory), with the
 // cash balance shown in a text.
 class GamePlayerPrefs : public Behaviour<GamePlayerPrefs> {
-public:
+  public:
     static constexpr std::string_view kType = "GamePlayerPrefs";
     static void describe(OpTable& t);
 

@@ -11,7 +11,7 @@ namespace tilltime {
 // The game-wide state: one copy for the whole process, kept across scene loads, never saved.
 // The text fields are the preference keys the game stores its progress under.
 class Constants {
-public:
+  public:
     static inline std::string Gold = "Gold";
     static inline std::string Diamond = "Diamond";
     static inline std::string Cash = "Cash";
