@@ -1,10 +1,12 @@
-// The program playing level 1 of the gameplay scene from a script of taps, as a player would,
-// and what it leaves behind: the trace, the coins, the stars and the success panel.
+// The program playing the gameplay scene from scripts, as a player would: level 1 by taps
+// alone, and level 4 with its last customer paying by card with a drag onto the terminal; and
+// what each leaves behind: the trace, the coins, the stars and the success panel.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -76,6 +78,51 @@ TEST(GamePlayScript, LevelOneIsWonByTapsAlone) {
     const std::string prefs = jsonField(states[0], "prefs").value_or("{}");
     EXPECT_EQ(jsonField(prefs, "Cash"), "15") << "15 coins for a level of one-good orders";
     EXPECT_EQ(jsonField(prefs, "Stars1"), "3");
+}
+
+// The game time of the first log line with this text, or -1.
+double timeOf(const std::string& trace, const std::string& message) {
+    for (const std::string& line : traceLinesOfKind(trace, "log"))
+        if (jsonField(line, "msg") == "\"" + message + "\"")
+            return std::strtod(jsonField(line, "t").value_or("-1").c_str(), nullptr);
+    return -1;
+}
+
+TEST(GamePlayScript, LevelFoursLastCustomerPaysByCardWithADrag) {
+    const Played run = play("gameplay_level4_card_by_drag.txt");
+    ASSERT_EQ(run.status, 0) << run.trace.substr(run.trace.size() > 2000 ? run.trace.size() - 2000
+                                                                         : 0);
+    EXPECT_TRUE(traceLinesOfKind(run.trace, "error").empty());
+    EXPECT_EQ(count(run.trace, "log", "level", "\"error\""), 0);
+
+    // Only the last customer came to the till, and paid at the terminal, not at the drawer.
+    EXPECT_EQ(count(run.trace, "log", "msg", "\"Total Button is pressed\""), 1);
+    EXPECT_EQ(count(run.trace, "log", "msg", "\"Pay at the terminal by card\""), 1);
+    EXPECT_EQ(count(run.trace, "log", "msg", "\"Here\""), 1) << "one contact with the terminal";
+    EXPECT_EQ(count(run.trace, "sound", "clip", "\"scan\""), 1);
+    EXPECT_EQ(count(run.trace, "sound", "clip", "\"coin\""), 0);
+    EXPECT_EQ(count(run.trace, "log", "msg", "\"Level Complete\""), 1);
+    const double paid = timeOf(run.trace, "Paid at the terminal by card, served 4");
+    ASSERT_GT(paid, 0);
+    EXPECT_NEAR(timeOf(run.trace, "Level Complete") - paid, 5.0, 0.05)
+        << "the level completes 5 s after the button";
+
+    const auto trees = traceLinesOfKind(run.trace, "tree");
+    ASSERT_EQ(trees.size(), 1u);
+    const std::string panel = jsonField(trees[0], "objects").value_or("[]").substr(1);
+    EXPECT_EQ(jsonField(panel, "name"), "\"SuccessPanel\"");
+    EXPECT_EQ(jsonField(panel, "active"), "true");
+
+    const auto states = traceLinesOfKind(run.trace, "state");
+    ASSERT_EQ(states.size(), 1u);
+    const std::string constants = jsonField(states[0], "constants").value_or("{}");
+    EXPECT_EQ(jsonField(constants, "ServedCustomersCount"), "4") << "all four served";
+    EXPECT_EQ(jsonField(constants, "isLevelCompleted"), "true");
+    EXPECT_EQ(jsonField(constants, "isLevelFailed"), "false");
+    const std::string prefs = jsonField(states[0], "prefs").value_or("{}");
+    EXPECT_EQ(jsonField(prefs, "Cash"), "45") << "15 coins for each of the three goods of an order";
+    EXPECT_EQ(jsonField(prefs, "Stars4"), "3");
+    EXPECT_EQ(jsonField(prefs, "Levels"), "5") << "the next level unlocks";
 }
 
 }  // namespace

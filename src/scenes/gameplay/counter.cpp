@@ -5,7 +5,8 @@
 // them (at kHandOver); a tap on it draws its price and moves it to the till (its place kRung[k]
 // in the row of rung goods), where the price tag drops over it; the till then asks for the
 // price key by key. After Plus the next good is handed over a second later, and so on; after
-// Total the drawer and the wallet open for the change.
+// Total the drawer and the wallet open for the change, or the terminal for a card, a phone or
+// an eye scan.
 
 #include "game/checkout/payment_sysrem_cash_register.hpp"
 #include "game/gameplay/on_click_play_tween.hpp"
@@ -150,7 +151,8 @@ void buildCounterFront(Scene& s) {
     Object& front = s.playfield->createChild("ItemsCashCounterFront");
     settleOnShow(front);
     picture(front, "Desk", "counter_desk", {0, -230});
-    // Back to front: the goods on the desk, the wallet and the drawer, the till, the tag.
+    // Back to front: the goods on the desk, the wallet and the drawer, the till, the tag, the
+    // terminal, and the payment objects the player drags over all of them.
     Object& orders = front.createChild("OrdersOnCounter");
     orders.add<ShowHide>();
     s.main->OrdersOnCounter = &orders;
@@ -158,6 +160,8 @@ void buildCounterFront(Scene& s) {
     buildTill(s, front);
     addPriceTag(s, front);
     addGoodsOnCounter(s, orders);  // their taps drive the tag, so it comes first
+    buildTerminal(s, front);
+    buildPaymentObjects(s, front);
     wireTillKeys(s);
     // When the wallet has closed, the price tag goes too.
     s.cash->Wallet->getAll<TweenScale>()[1]->onFinished.add(*s.priceTag->get<ShowHide>(), "Hide");

@@ -21,6 +21,7 @@ class Calculator;
 class GamePlayerPrefs;
 class MarketScroller;
 class OnClickPlayTween;
+class PaymentChoice;
 class PaymentSysremCashRegister;
 class UIHelper;
 
@@ -57,7 +58,8 @@ struct Scene {
     Calculator* till = nullptr;
     OnClickPlayTween* counterTweens = nullptr;
     PaymentSysremCashRegister* cash = nullptr;
-    Object* priceTag = nullptr;  // also the counter's tween object (TweenClick)
+    PaymentChoice* payment = nullptr;  // cash or the terminal, at the Total key
+    Object* priceTag = nullptr;        // also the counter's tween object (TweenClick)
 };
 
 // A picture that only decorates: it never takes a tap, so the buttons under it stay live.
@@ -89,8 +91,11 @@ void buildCustomer(Scene& s);      // CustomerRoot: figure, patience bar, trolle
 void buildFlyingGoods(Scene& s);   // the goods' copies flying into the trolley
 void buildCounterFront(Scene& s);  // desk, goods on the counter, price tag, till, cash
 void buildTill(Scene& s, Object& counter);
-void wireTillKeys(Scene& s);  // once the price tag and the cash register are there
+void wireTillKeys(Scene& s);  // once the price tag, the cash register and the terminal are there
 void buildCash(Scene& s, Object& counter);
+void buildTerminal(Scene& s, Object& counter);        // the terminal and its prompts
+void buildPaymentObjects(Scene& s, Object& counter);  // card, phone, face: over the counter
+void loadTerminalArt(World& world);                   // the pictures only the terminal uses
 void buildHud(Scene& s);
 void buildPanels(Scene& s);
 

@@ -4,6 +4,7 @@
 #include "engine/render/graphics.hpp"
 #include "game/gameplay/main_script.hpp"
 #include "game/gameplay/market_scroller.hpp"
+#include "game/level/clock_revive.hpp"
 #include "game/level/ui_helper.hpp"
 #include "game/menus/game_player_prefs.hpp"
 #include "platform/ads/ad_service.hpp"
@@ -57,6 +58,7 @@ void addManager(gameplay::Scene& s) {
     screen.popUp = audio.clip("popup");
     screen.fail = audio.clip("fail");
     screen.success = audio.clip("success");
+    o.add<ClockRevive>();  // a video watched after a time-out gives the clock its time back
     GamePlayerPrefs& store = o.add<GamePlayerPrefs>();
     store.isUsingCash = true;
     s.screen = &screen;

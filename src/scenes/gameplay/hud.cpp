@@ -1,36 +1,68 @@
-// The HUD in the top-right corner, clear of the shelves and the till: the coins the player
-// has, the customers of the level so far, and the pause button.
+// The HUD in the top-right corner, clear of the shelves and the till: a column of three pills
+// beside the pause button, the level clock on top, then the customers of the level so far and
+// the coins the player has. The column ends above the aisle's top shelf and the terminal.
+
+#include <cstdio>
 
 #include "game/gameplay/main_script.hpp"
+#include "game/level/count_down.hpp"
 #include "game/level/ui_helper.hpp"
 #include "game/menus/game_player_prefs.hpp"
+#include "game/state/constants.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/gameplay/gameplay_builders.hpp"
 
 namespace tilltime::gameplay {
 namespace {
 
-Object& pill(Object& hud, std::string name, std::string_view icon, Vec2 at) {
-    Image& back = picture(hud, std::move(name), "hud_pill", at);
+constexpr float kPillScale = 0.8f;
+constexpr float kColumnX = 428;  // the pills' right edges line up at 532 (screen x 1172)
+constexpr float kRowPitch = 64;
+constexpr float kTopRowY = 316;
+
+Object& pill(Object& hud, std::string name, std::string_view icon, int row) {
+    const float y = kTopRowY - kRowPitch * static_cast<float>(row);
+    Image& back = picture(hud, std::move(name), "hud_pill", {kColumnX, y});
+    back.object().transform.scale = {kPillScale, kPillScale, 1};
     picture(back.object(), "Icon", icon, {-94, 0});
     return back.object();
+}
+
+// The clock reads as the level's full time until its first step.
+std::string clockFace(float seconds) {
+    const int whole = static_cast<int>(seconds);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", whole / 60, whole % 60);
+    return buf;
+}
+
+void addClock(Object& hud) {
+    Object& clock = pill(hud, "ClockPill", "clock_icon", 0);
+    Text& face = caption(clock, "Time", clockFace(CountDown::levelTime(Constants::LevelNumber)), 40,
+                         {24, 0}, {170, 60}, Color::white());
+    face.display = true;
+    CountDown& countDown = clock.add<CountDown>();
+    countDown.textObj = &face;
+    // Its own rating stays unused: the level's stars are the customer loop's.
 }
 
 }  // namespace
 
 void buildHud(Scene& s) {
-    Object& cash = pill(*s.hud, "CashPill", "coin_icon", {402, 310});
-    Text& coins = caption(cash, "Cash", "0", 36, {24, 0}, {160, 56}, Color::white());
-    s.store->m_Cash = &coins;
+    addClock(*s.hud);
 
-    Object& customers = pill(*s.hud, "CustomersPill", "customer_icon", {402, 230});
-    Text& visited = caption(customers, "Visited", "0", 36, {-4, 0}, {64, 56}, Color::white());
+    Object& customers = pill(*s.hud, "CustomersPill", "customer_icon", 1);
+    Text& visited = caption(customers, "Visited", "0", 38, {-4, 0}, {64, 60}, Color::white());
     visited.align = TextAlign::Right;
-    caption(customers, "Slash", "/", 36, {40, 0}, {24, 56}, Color::white());
-    Text& total = caption(customers, "Total", "0", 36, {86, 0}, {64, 56}, Color::white());
+    caption(customers, "Slash", "/", 38, {40, 0}, {24, 60}, Color::white());
+    Text& total = caption(customers, "Total", "0", 38, {86, 0}, {64, 60}, Color::white());
     total.align = TextAlign::Left;
     s.main->totalVisitingCustomersText = &visited;
     s.main->totalCustomersText = &total;
+
+    Object& cash = pill(*s.hud, "CashPill", "coin_icon", 2);
+    Text& coins = caption(cash, "Cash", "0", 38, {24, 0}, {160, 60}, Color::white());
+    s.store->m_Cash = &coins;
 
     Button& pause = ui::button(*s.hud, "Pause", "icon_pause", {586, 304});
     pause.object().transform.scale = {0.8f, 0.8f, 1};

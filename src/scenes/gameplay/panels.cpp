@@ -4,8 +4,10 @@
 
 #include "engine/anim/particles.hpp"
 #include "engine/render/assets.hpp"
+#include "game/checkout/payment_choice.hpp"
 #include "game/level/ui_helper.hpp"
 #include "game/presentation/pop_in.hpp"
+#include "game/presentation/revive_reason.hpp"
 #include "game/state/constants.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/gameplay/gameplay_builders.hpp"
@@ -54,9 +56,30 @@ Object& objective(Scene& s, const std::vector<Customers>& table) {
     const int customers = customersOf(table);
     caption(card, "Goal", "Serve " + std::to_string(customers) + " customers", 44, {0, 120},
             {640, 64}, ui::kInk);
-    line(card, "Pick", "emoji_cart", {-250, 40}, "Tap the goods they ask for");
-    line(card, "Ring", "emoji_receipt", {-250, -24}, "Key each price into the till");
-    line(card, "Change", "coin_icon", {-250, -88}, "Count out their change");
+    // From level 4 on a fourth line tells how the last customer pays at the terminal.
+    using Method = PaymentChoice::Method;
+    const Method last = PaymentChoice::methodFor(Constants::LevelNumber, customers, customers);
+    const float pitch = last == Method::Cash ? 64 : 52;
+    const float top = last == Method::Cash ? 40 : 58;
+    line(card, "Pick", "emoji_cart", {-250, top}, "Tap the goods they ask for");
+    line(card, "Ring", "emoji_receipt", {-250, top - pitch}, "Key each price into the till");
+    line(card, "Change", "coin_icon", {-250, top - 2 * pitch}, "Count out their change");
+    if (last != Method::Cash) {
+        struct Terminal {
+            const char* icon;
+            Vec2 size;
+            const char* text;
+        };
+        static constexpr Terminal kLines[] = {
+            {"card", {58, 36}, "The last one pays by card"},
+            {"phone", {28, 52}, "The last one pays by phone"},
+            {"eye_scanner", {52, 52}, "The last one pays by eye scan"}};
+        const Terminal& t = kLines[static_cast<std::size_t>(last)];
+        const Vec2 at{-250, top - 3 * pitch};
+        picture(card, "TerminalIcon", t.icon, at, t.size);
+        Text& text = caption(card, "Terminal", t.text, 30, at + Vec2{250, 0}, {440, 56}, ui::kInk);
+        text.align = TextAlign::Left;
+    }
     wide(card, "Play", "button_primary", {0, -180}, "Let's go!", *s.screen,
          "CloseObjectivePressedTimeDelay", 0.9f);
     return *card.parent();
@@ -116,10 +139,16 @@ Object& fail(Scene& s) {
     return *card.parent();
 }
 
+// The revive offer, worded for a lost customer or for the clock run out.
 Object& revive(Scene& s) {
     Object& card = ui::panel(*s.panels, "RevivePanel", "panel_small", "Customer lost!");
-    caption(card, "Offer", "Watch a short video to call in one more customer.", 30, {0, 30},
-            {480, 90}, ui::kInk);
+    Text& offer = caption(card, "Offer", "Watch a short video to call in one more customer.", 30,
+                          {0, 30}, {480, 90}, ui::kInk);
+    ReviveReason& reason = card.parent()->add<ReviveReason>();
+    reason.title = card.find("Title")->get<Text>();
+    reason.offer = &offer;
+    reason.customerLost = {"Customer lost!", offer.text};
+    reason.timeUp = {"Time's up!", "Watch a short video for the clock's full time back."};
     Button& video = wide(card, "Video", "button_primary", {30, -88}, "Watch", *s.screen,
                          "VideoPressedDelay", 0.9f);
     picture(video.object(), "Icon", "icon_video", {-118, 0}, {72, 72});

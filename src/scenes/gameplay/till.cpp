@@ -4,6 +4,7 @@
 
 #include "engine/render/assets.hpp"
 #include "game/checkout/calculator.hpp"
+#include "game/checkout/payment_choice.hpp"
 #include "game/checkout/payment_sysrem_cash_register.hpp"
 #include "game/gameplay/on_click_play_tween.hpp"
 #include "game/presentation/lit_while_tappable.hpp"
@@ -112,13 +113,16 @@ void wireTillKeys(Scene& s) {
     // Plus: the customer hands over the next good a second later.
     Button& plus = *till.find("Plus")->get<Button>();
     plus.onClick.add(*s.counterTweens, "CheckOrderNumberThenActivateNextItem");
-    // Total: the display shows the sale's total; the customer pays, the drawer opens.
+    // Total: the display shows the sale's total and the customer pays: in cash, where the
+    // wallet and the drawer open, or at the terminal.
     Object& total = *till.find("Total");
-    SceneEvent& pay = total.get<Button>()->onClick;
-    pay.add(*s.cash, "WalletOn");
-    replayOn(pay, *s.cash->Wallet->getAll<TweenScale>()[0]);
-    pay.add(*s.cash, "GenerateCash");
-    pay.add(soundCue(total, "cash_register"), "Play");
+    SceneEvent& press = total.get<Button>()->onClick;
+    press.add(*s.payment, "TakePayment");
+    press.add(soundCue(total, "cash_register"), "Play");
+    SceneEvent& cash = s.payment->CashPayment;
+    cash.add(*s.cash, "WalletOn");
+    replayOn(cash, *s.cash->Wallet->getAll<TweenScale>()[0]);
+    cash.add(*s.cash, "GenerateCash");
     s.till->ItemOnTray = s.priceTag;
 }
 

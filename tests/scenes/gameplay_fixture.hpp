@@ -1,0 +1,166 @@
+#pragma once
+
+// The "GamePlay" scene as built for the game, opened headless and driven by taps through the
+// real pointer routing and by time, for the whole-scene tests.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/anim/particles.hpp"
+#include "engine/input/hit_test.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/tween/tweener.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/world.hpp"
+#include "game/checkout/calculator.hpp"
+#include "game/checkout/payment_sysrem_cash_register.hpp"
+#include "game/gameplay/main_script.hpp"
+#include "game/gameplay/market_scroller.hpp"
+#include "game/level/ui_helper.hpp"
+#include "game/presentation/sprite_animation.hpp"
+#include "game/state/constants.hpp"
+#include "platform/ads/ad_service.hpp"
+#include "scenes/common/goods.hpp"
+#include "scenes/gameplay/gameplay_builders.hpp"
+#include "scenes/scene_list.hpp"
+
+namespace tilltime::test {
+
+inline constexpr double kFrame = 1.0 / 60.0;
+inline constexpr float kBannerTop = -296;  // the ad banner covers the view below this (canvas y)
+
+class GamePlayScene : public ::testing::Test {
+  protected:
+    GamePlayScene() {
+        Constants::resetToInitialValues();
+        w.log().addSink([this](LogLevel level, const std::string& message) {
+            if (level == LogLevel::Error) errors.push_back(message);
+            logLines.push_back(message);
+        });
+        registerScenes(w.scenes());
+    }
+
+    // Opens level `level`; `draws` are queued for the game's random source (the first
+    // customer's goods, then the prices, in the order the game draws them).
+    void open(int level, const std::vector<int>& draws = {}) {
+        Constants::LevelNumber = level;
+        ASSERT_TRUE(w.scenes().load("GamePlay"));
+        w.scenes().applyPending();
+        for (int d : draws) w.random().queue(d);
+        frames(1);
+        main = MainScript::Instance.get();
+        ASSERT_NE(main, nullptr);
+        aisle = MarketScroller::Instance.get();
+        screen = UIHelper::Instance.get();
+        till = main->miniCalculator.get();
+        cash = w.findComponent<PaymentSysremCashRegister>();
+        ASSERT_NE(cash, nullptr);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) w.step(kFrame);
+    }
+    void wait(double seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+    Object& at(const std::string& path) {
+        Object* o = w.findByPath(path);
+        if (!o) ADD_FAILURE() << "no object " << path;
+        return o ? *o : *w.roots().front();
+    }
+
+    // Where a tap on `o` lands, when a player can see it: on the screen and not covered.
+    bool tappable(Object& o) {
+        if (!o.activeInHierarchy()) return false;
+        const auto centre = hitAreaCenter(o);
+        if (!centre || !Rect{0, 0, ReferenceView::kWidth, ReferenceView::kHeight}.contains(*centre))
+            return false;
+        for (Object* hit = w.service<Input>().hitTest(*centre); hit; hit = hit->parent())
+            if (hit == &o) return true;
+        return false;
+    }
+
+    // A tap through the pointer routing, as a player's finger.
+    void tap(Object& o) {
+        ASSERT_TRUE(tappable(o)) << o.path() << " cannot be tapped";
+        const Vec2 p = *hitAreaCenter(o);
+        w.service<Input>().pointerDown(p);
+        frames(1);
+        w.service<Input>().pointerUp(p);
+        frames(1);
+    }
+    void tap(const std::string& path) { tap(at(path)); }
+
+    Object& wallGood(int index) {
+        return at("/Playfield/Market/Shelves/Good" + std::to_string(index));
+    }
+    Object& key(const std::string& name) { return *till->object().find(name); }
+    Object& coin(int dollars) {
+        return at("/Playfield/ItemsCashCounterFront/Drawer/Tray/Coin" + std::to_string(dollars));
+    }
+    // The good the customer hands over at the counter: slot `slot` of the counter panels.
+    Object& counterGood(int slot) { return main->ItemsInOrderListCounter[slot]->object(); }
+    bool active(const std::string& path) { return at(path).activeInHierarchy(); }
+    float shelvesX() { return at("/Playfield/Market/Shelves").transform.position.x; }
+    std::vector<std::string> interactableKeys() {
+        std::vector<std::string> out;
+        for (const auto& child : till->object().children())
+            if (const Button* b = child->get<Button>(); b && b->interactable)
+                out.push_back(child->name());
+        return out;
+    }
+
+    // Walks the customer to the stop of good `index` with Next, taps the good and waits until
+    // the goods are on the counter.
+    void pick(const std::vector<int>& goods) {
+        for (int good : goods) {
+            const int stop = kGoods[static_cast<std::size_t>(good)].stop;
+            while (aisle->counter < stop) {
+                tap(*aisle->NextBtn);
+                wait(5.1);
+            }
+            tap(wallGood(good));
+            wait(1.1);  // the navigation buttons come back a second after a pick
+        }
+    }
+    void keyIn(int price) {
+        tap(key(std::to_string(price / 10)));
+        tap(key(std::to_string(price % 10)));
+    }
+    // Counts the change out with the biggest coins that fit.
+    void payChange(int change) {
+        while (change > 0) {
+            const int piece = change >= 5 ? 5 : change >= 2 ? 2 : 1;
+            tap(coin(piece));
+            change -= piece;
+        }
+    }
+    // Serves the customer on stage, whose one-good order is `good` and price `price`.
+    void serveOne(int good, int price) {
+        pick({good});
+        wait(5.2);  // lands, walks to the counter, lays the good down
+        tap(counterGood(0));
+        keyIn(price);
+        tap(key("Total"));
+        payChange(10 - price % 10);
+    }
+    void closeObjective() {
+        wait(0.7);
+        tap("/Panels/ObjectivePanel/Card/Play");
+        wait(1.1);
+    }
+
+    World w;
+    MainScript* main = nullptr;
+    MarketScroller* aisle = nullptr;
+    UIHelper* screen = nullptr;
+    Calculator* till = nullptr;
+    PaymentSysremCashRegister* cash = nullptr;
+    std::vector<std::string> errors;
+    std::vector<std::string> logLines;
+};
+
+}  // namespace tilltime::test
