@@ -23,6 +23,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/ui/text_layout.hpp"
 #include "engine/world.hpp"
+#include "game/state/constants.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "platform/os/data_dir.hpp"
 #include "platform/os/url_opener.hpp"
@@ -222,6 +223,7 @@ int runApp(int argc, char** argv) {
 
     world.prefs().open(os::dataDir(options->dataDir) / "prefs.txt");
     if (options->seed) world.random().seed(*options->seed);
+    if (options->level) Constants::LevelNumber = *options->level;
     if (options->headless) {
         world.setUrlOpener([](const std::string&) {});  // recorded in the trace only
     } else {

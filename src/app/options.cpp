@@ -20,6 +20,7 @@ std::string usageText() {
            "  --trace FILE        write the JSON-lines trace here (default: stdout with --script)\n"
            "  --data-dir DIR      keep preferences in DIR\n"
            "  --seed N            seed the random source\n"
+           "  --level N           play level N (from 1)\n"
            "  --frames N          quit after N frames\n"
            "  --screenshot FILE   save the last frame as a PNG (with --frames)\n"
            "  --no-ads            show no banners or interstitials\n"
@@ -71,6 +72,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.seed = n;
+        } else if (a == "--level") {
+            if (!value(v)) return std::nullopt;
+            int n = 0;
+            if (!parseNumber(v, n) || n < 1) {
+                error = "--level needs a level number from 1, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.level = n;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             long n = 0;

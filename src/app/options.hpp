@@ -20,6 +20,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> screenshot;
     std::optional<long> frames;
+    std::optional<int> level;
 };
 
 // Parses argv; on a bad option returns nullopt with the reason in `error`.

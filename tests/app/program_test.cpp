@@ -145,6 +145,8 @@ TEST_F(ProgramTest, BadCommandLinePrintsTheUsageAndExitsTwo) {
         {"--headless", "--frames"},
         {"--frames", "-1"},
         {"--headless", "--scene", "NoSuchScene", "--frames", "1"},
+        {"--headless", "--level", "0"},
+        {"--headless", "--level", "two"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
