@@ -23,6 +23,7 @@
 #include "backends/sdl/font_book.hpp"
 #include "backends/sdl/offscreen.hpp"
 #include "backends/sdl/surface_source.hpp"
+#include "bench/offscreen_timing.hpp"
 #include "engine/input/hit_test.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/assets.hpp"
@@ -257,15 +258,7 @@ void BM_GamePlayCounterStepRecorded(benchmark::State& state) {
 }
 BENCHMARK(BM_GamePlayCounterStepRecorded)->Unit(benchmark::kMicrosecond);
 
-double seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
-void bareClear(SDL_Renderer* r) {
-    SDL_SetRenderDrawColor(r, 0xFF, 0xF4, 0xE0, 0xFF);
-    SDL_RenderClear(r);
-    SDL_RenderFlush(r);
-}
+using bench::seconds;
 
 // One offscreen frame of `moment` (its draw list built by the Renderer, as a screenshot does,
 // then drawn into the 1280x720 picture), the flying good halfway in the aisle's; its counters
@@ -289,23 +282,8 @@ void softwareFrame(benchmark::State& state, Moment moment) {
         state.SkipWithError(picture.error().c_str());
         return;
     }
-    picture.draw(list);  // pictures and texts made once, as in a running game
-    Clock::duration frames{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        picture.draw(list);
-        frames += Clock::now() - t0;
-    }
-    const auto n = state.iterations();
-    const auto t0 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) bareClear(picture.renderer());
-    const double clear = seconds(Clock::now() - t0) / static_cast<double>(n);
-    const double frame = seconds(frames) / static_cast<double>(n);
-    state.counters["commands"] = static_cast<double>(list.size());
+    bench::timeFrameBesideClear(state, picture, list);
     state.counters["build_us"] = build * 1e6;
-    state.counters["frame_ms"] = frame * 1e3;
-    state.counters["clear_ms"] = clear * 1e3;
-    state.counters["ratio"] = frame / clear;
 }
 
 void BM_GamePlayAisleSoftwareFrame(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include "backends/sdl/font_book.hpp"
 #include "backends/sdl/offscreen.hpp"
 #include "backends/sdl/surface_source.hpp"
+#include "bench/offscreen_timing.hpp"
 #include "engine/render/assets.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/world.hpp"
@@ -72,15 +73,7 @@ struct Scene {
     ~Scene() { world.service<Assets>().setSource(nullptr); }
 };
 
-double seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
-void bareClear(SDL_Renderer* r) {
-    SDL_SetRenderDrawColor(r, 0xFF, 0xF4, 0xE0, 0xFF);
-    SDL_RenderClear(r);
-    SDL_RenderFlush(r);
-}
+using bench::bareClear;
 
 // One offscreen frame of the scene; its counters give a bare clear of the same picture,
 // timed in the same run, and the ratio of the two.
@@ -88,23 +81,7 @@ void BM_SoftwareFrame300Sprites50Texts(benchmark::State& state) {
     Scene scene;
     const DrawList& list = scene.world.service<Renderer>().build();
     sdl::Offscreen picture(scene.source);
-    picture.draw(list);  // pictures and texts made once, as in a running game
-    using Clock = std::chrono::steady_clock;
-    Clock::duration frames{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        picture.draw(list);
-        frames += Clock::now() - t0;
-    }
-    const auto n = state.iterations();
-    const auto t0 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) bareClear(picture.renderer());
-    const double clear = seconds(Clock::now() - t0) / static_cast<double>(n);
-    const double frame = seconds(frames) / static_cast<double>(n);
-    state.counters["commands"] = static_cast<double>(list.size());
-    state.counters["frame_ms"] = frame * 1e3;
-    state.counters["clear_ms"] = clear * 1e3;
-    state.counters["ratio"] = frame / clear;
+    bench::timeFrameBesideClear(state, picture, list);
 }
 BENCHMARK(BM_SoftwareFrame300Sprites50Texts)->Unit(benchmark::kMillisecond);
 
