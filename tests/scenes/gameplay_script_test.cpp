@@ -50,12 +50,17 @@ int count(const std::string& trace, const std::string& kind, const std::string& 
     return n;
 }
 
-TEST(GamePlayScript, LevelOneIsWonByTapsAlone) {
-    const Played run = play("gameplay_level1_by_taps.txt");
+// The script ran to its end with no script error and no error in the game's log.
+void expectCleanRun(const Played& run) {
     ASSERT_EQ(run.status, 0) << run.trace.substr(run.trace.size() > 2000 ? run.trace.size() - 2000
                                                                          : 0);
     EXPECT_TRUE(traceLinesOfKind(run.trace, "error").empty());
     EXPECT_EQ(count(run.trace, "log", "level", "\"error\""), 0);
+}
+
+TEST(GamePlayScript, LevelOneIsWonByTapsAlone) {
+    const Played run = play("gameplay_level1_by_taps.txt");
+    ASSERT_NO_FATAL_FAILURE(expectCleanRun(run));
 
     // Every customer walked the whole road: the till's keys, the drawer's coins.
     EXPECT_EQ(count(run.trace, "log", "msg", "\"Total Button is pressed\""), 3);
@@ -90,10 +95,7 @@ double timeOf(const std::string& trace, const std::string& message) {
 
 TEST(GamePlayScript, LevelFoursLastCustomerPaysByCardWithADrag) {
     const Played run = play("gameplay_level4_card_by_drag.txt");
-    ASSERT_EQ(run.status, 0) << run.trace.substr(run.trace.size() > 2000 ? run.trace.size() - 2000
-                                                                         : 0);
-    EXPECT_TRUE(traceLinesOfKind(run.trace, "error").empty());
-    EXPECT_EQ(count(run.trace, "log", "level", "\"error\""), 0);
+    ASSERT_NO_FATAL_FAILURE(expectCleanRun(run));
 
     // Only the last customer came to the till, and paid at the terminal, not at the drawer.
     EXPECT_EQ(count(run.trace, "log", "msg", "\"Total Button is pressed\""), 1);
