@@ -164,6 +164,12 @@ struct BlockColours {
 void block(Canvas& c, double x, double y, double w, double h, double radius, double depth,
            const BlockColours& colours);
 
+// A rounded rectangle's outline alone, in the outline ink.
+inline void outlineRect(Canvas& c, double x, double y, double w, double h, double r,
+                        double width = kOutline) {
+    c.rect(x, y, w, h, r, stroke(ink::outline, width));
+}
+
 // A soft drop shadow: stacked translucent ellipses that fade outwards.
 void softShadow(Canvas& c, Point centre, double rx, double ry, double strength = 0.35);
 

@@ -12,11 +12,6 @@
 namespace tilltime::art::parts {
 namespace {
 
-void outlineRect(Canvas& c, double x, double y, double w, double h, double r,
-                 double width = kOutline) {
-    c.rect(x, y, w, h, r, stroke(ink::outline, width));
-}
-
 // Three arcs: the contactless mark.
 void contactless(Canvas& c, Point at, double size, std::string_view colour, double opacity) {
     for (int i = 0; i < 3; ++i) {

@@ -16,11 +16,6 @@ constexpr std::string_view kPot = "#E07B4F";
 constexpr std::string_view kPotShade = "#B85A35";
 constexpr std::string_view kLampGlow = "#FFF1B8";
 
-void outlineRect(Canvas& c, double x, double y, double w, double h, double r,
-                 double width = kOutline) {
-    c.rect(x, y, w, h, r, stroke(ink::outline, width));
-}
-
 // Cream wallpaper with soft vertical stripes.
 void wallpaper(Canvas& c, double x, double y, double w, double h) {
     c.rect(x, y, w, h, 0, solid(ink::cream));

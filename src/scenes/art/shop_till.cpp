@@ -24,11 +24,6 @@ constexpr std::string_view kNote = "#A9E3B0";
 constexpr std::string_view kNoteShade = "#5FAF6D";
 constexpr std::string_view kNoteLight = "#DDF6E0";
 
-void outlineRect(Canvas& c, double x, double y, double w, double h, double r,
-                 double width = kOutline) {
-    c.rect(x, y, w, h, r, stroke(ink::outline, width));
-}
-
 // The till: a display head on the left, a receipt printer on the right and the keypad
 // plate on the body below. Digits and keys are drawn on top by the game.
 SvgAsset tillBody() {
