@@ -58,6 +58,20 @@ void expectCleanRun(const Played& run) {
     EXPECT_EQ(count(run.trace, "log", "level", "\"error\""), 0);
 }
 
+// The script's end: the success panel up (its `tree` line) and the state it dumped.
+void readWonLevel(const Played& run, std::string& constants, std::string& prefs) {
+    const auto trees = traceLinesOfKind(run.trace, "tree");
+    ASSERT_EQ(trees.size(), 1u);
+    const std::string panel = jsonField(trees[0], "objects").value_or("[]").substr(1);
+    EXPECT_EQ(jsonField(panel, "name"), "\"SuccessPanel\"");
+    EXPECT_EQ(jsonField(panel, "active"), "true");
+
+    const auto states = traceLinesOfKind(run.trace, "state");
+    ASSERT_EQ(states.size(), 1u);
+    constants = jsonField(states[0], "constants").value_or("{}");
+    prefs = jsonField(states[0], "prefs").value_or("{}");
+}
+
 TEST(GamePlayScript, LevelOneIsWonByTapsAlone) {
     const Played run = play("gameplay_level1_by_taps.txt");
     ASSERT_NO_FATAL_FAILURE(expectCleanRun(run));
@@ -69,18 +83,10 @@ TEST(GamePlayScript, LevelOneIsWonByTapsAlone) {
     EXPECT_EQ(count(run.trace, "log", "msg", "\"3 Stars\""), 1);
     EXPECT_EQ(count(run.trace, "log", "msg", "\"Level Complete\""), 1);
 
-    const auto trees = traceLinesOfKind(run.trace, "tree");
-    ASSERT_EQ(trees.size(), 1u);
-    const std::string panel = jsonField(trees[0], "objects").value_or("[]").substr(1);
-    EXPECT_EQ(jsonField(panel, "name"), "\"SuccessPanel\"");
-    EXPECT_EQ(jsonField(panel, "active"), "true");
-
-    const auto states = traceLinesOfKind(run.trace, "state");
-    ASSERT_EQ(states.size(), 1u);
-    const std::string constants = jsonField(states[0], "constants").value_or("{}");
+    std::string constants, prefs;
+    ASSERT_NO_FATAL_FAILURE(readWonLevel(run, constants, prefs));
     EXPECT_EQ(jsonField(constants, "ServedCustomersCount"), "3");
     EXPECT_EQ(jsonField(constants, "isLevelCompleted"), "true");
-    const std::string prefs = jsonField(states[0], "prefs").value_or("{}");
     EXPECT_EQ(jsonField(prefs, "Cash"), "15") << "15 coins for a level of one-good orders";
     EXPECT_EQ(jsonField(prefs, "Stars1"), "3");
 }
@@ -109,19 +115,11 @@ TEST(GamePlayScript, LevelFoursLastCustomerPaysByCardWithADrag) {
     EXPECT_NEAR(timeOf(run.trace, "Level Complete") - paid, 5.0, 0.05)
         << "the level completes 5 s after the button";
 
-    const auto trees = traceLinesOfKind(run.trace, "tree");
-    ASSERT_EQ(trees.size(), 1u);
-    const std::string panel = jsonField(trees[0], "objects").value_or("[]").substr(1);
-    EXPECT_EQ(jsonField(panel, "name"), "\"SuccessPanel\"");
-    EXPECT_EQ(jsonField(panel, "active"), "true");
-
-    const auto states = traceLinesOfKind(run.trace, "state");
-    ASSERT_EQ(states.size(), 1u);
-    const std::string constants = jsonField(states[0], "constants").value_or("{}");
+    std::string constants, prefs;
+    ASSERT_NO_FATAL_FAILURE(readWonLevel(run, constants, prefs));
     EXPECT_EQ(jsonField(constants, "ServedCustomersCount"), "4") << "all four served";
     EXPECT_EQ(jsonField(constants, "isLevelCompleted"), "true");
     EXPECT_EQ(jsonField(constants, "isLevelFailed"), "false");
-    const std::string prefs = jsonField(states[0], "prefs").value_or("{}");
     EXPECT_EQ(jsonField(prefs, "Cash"), "45") << "15 coins for each of the three goods of an order";
     EXPECT_EQ(jsonField(prefs, "Stars4"), "3");
     EXPECT_EQ(jsonField(prefs, "Levels"), "5") << "the next level unlocks";
