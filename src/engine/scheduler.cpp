@@ -81,17 +81,6 @@ bool Scheduler::pending(const Component& target, int op) const {
            std::any_of(incoming_.begin(), incoming_.end(), matches);
 }
 
-void Scheduler::clear() {
-    for (const Entry& e : heap_) e.target->pendingCalls_ = 0;
-    for (const Entry& e : incoming_) e.target->pendingCalls_ = 0;
-    for (const Entry& e : far_) e.target->pendingCalls_ = 0;
-    far_.clear();
-    heap_.clear();
-    incoming_.clear();
-    args_.clear();
-    freeArgs_.clear();
-}
-
 void Scheduler::run(double now) {
     // Calls scheduled while the pass runs (a repeat's next turn too) wait in incoming_ for the
     // next pass, even when already due, without holding back the calls due behind them.

@@ -23,7 +23,6 @@ class Scheduler {
     // Runs every call due at `now`.
     void run(double now);
     std::size_t size() const { return heap_.size() + far_.size() + incoming_.size(); }
-    void clear();
 
   private:
     struct Entry {

@@ -18,7 +18,6 @@ class Trace {
     int addSink(Sink sink);
     void removeSink(int id);
     void emit(std::string_view kind, const Json& fields = {}) const;
-    bool active() const { return !sinks_.empty(); }
 
   private:
     struct Entry {
