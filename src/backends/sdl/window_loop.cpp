@@ -1,0 +1,72 @@
+#include "backends/sdl/window_loop.hpp"
+
+#include <cstdio>
+#include <string>
+
+#include "backends/sdl/sdl_audio.hpp"
+#include "backends/sdl/sdl_window.hpp"
+#include "backends/sdl/window_painter.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/world.hpp"
+
+namespace tilltime::sdl {
+
+namespace {
+
+void deliver(World& world, const InputEvent& e) {
+    Input& input = world.service<Input>();
+    using Kind = InputEvent::Kind;
+    switch (e.kind) {
+        case Kind::PointerDown:
+            input.pointerDown(e.position);
+            break;
+        case Kind::PointerMove:
+            input.pointerMove(e.position);
+            break;
+        case Kind::PointerUp:
+            input.pointerUp(e.position);
+            break;
+        case Kind::Key:
+            input.keyDown(e.key);
+            break;
+        case Kind::Quit:
+            world.quit();
+            break;
+    }
+}
+
+}  // namespace
+
+int runWindow(World& world, Graphics& graphics, const LoopSettings& settings) {
+    std::string error;
+    auto window = SdlWindow::open(world.log(), {}, error);
+    if (!window) {
+        std::fprintf(stderr, "tilltime: %s\n", error.c_str());
+        return 1;
+    }
+    WindowPainter painter(*window, graphics.source());
+    Renderer& renderer = world.service<Renderer>();
+    renderer.setPainter(&painter);
+    SdlAudio audio(world.log());
+    world.service<Audio>().setOutput(&audio);
+
+    FramePacer pacer(window->vsync());
+    long frame = 0;
+    for (; !world.quitRequested(); ++frame) {
+        if (settings.frames && frame >= *settings.frames) break;
+        window->pollEvents([&](const InputEvent& e) { deliver(world, e); });
+        world.step(pacer.next());
+    }
+    int status = 0;
+    if (settings.screenshot && !graphics.saveScreenshot(frame > 0, *settings.screenshot, error)) {
+        std::fprintf(stderr, "tilltime: cannot save the screenshot: %s\n", error.c_str());
+        status = 1;
+    }
+    world.service<Audio>().setOutput(nullptr);
+    renderer.setPainter(nullptr);
+    return status;
+}
+
+}  // namespace tilltime::sdl
