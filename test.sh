@@ -7,6 +7,9 @@ tools/ensure-packages.sh
 jobs=${TILLTIME_JOBS:-$(nproc)}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
+echo "== layers =="
+tools/check-layers
+
 echo "== normal build =="
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILLTIME_WERROR=ON >/dev/null
 cmake --build build/release -j "$jobs"
