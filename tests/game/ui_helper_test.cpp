@@ -2,7 +2,9 @@
 // objects, an effects source and a music source, the currency store, the local ad service and,
 // where a revive has to bring a customer, the customer loop.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <algorithm>
 
 #include <cmath>
 #include <filesystem>
@@ -816,10 +818,15 @@ TEST_P(UIHelperWatchedTest, AVideoWatchedToTheEndRevivesTheLevel) {
     if (withCustomers) {
         EXPECT_EQ(s.customers->visitNumber(), visits + 1);
     }
-    for (const auto& e : only("sound")) EXPECT_NE(e, "sound clip=music op=play");
+    // The offer stopped the music; the revived level plays on with it.
+    const auto sounds = only("sound");
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sound clip=music op=play"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(CustomerLoop, UIHelperWatchedTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(CustomerLoop, UIHelperWatchedTest, ::testing::Bool(),
+                         [](const auto& info) {
+                             return info.param ? "WithTheCustomerLoop" : "WithoutTheCustomerLoop";
+                         });
 
 TEST_F(UIHelperTest, AVideoClosedBeforeItsEndRewardsNothing) {
     withCustomers = true;

@@ -46,9 +46,12 @@ TEST_P(GamePlayClockTime, ShowsTheLevelsTimeAndCountsItDown) {
     EXPECT_EQ(clock().textObj.get(), at("/HUD/ClockPill/Time").get<Text>());
     EXPECT_FLOAT_EQ(clock().totalTime(), t.seconds);
     EXPECT_EQ(face(), t.atFirstStep);
-    wait(60.5);  // half a second into the minute's last second: clear of the float steps
+    closeObjective();  // the clock stands still while the player reads it
+    const float started = clock().timer;
+    EXPECT_GT(started, t.seconds - 1);
+    wait(60);  // into the minute's last second: clear of the float steps
     EXPECT_EQ(face(), t.aMinuteOn);
-    EXPECT_NEAR(clock().timer, t.seconds - 60.5 - kFrame, 0.5);
+    EXPECT_NEAR(clock().timer, started - 60, 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(

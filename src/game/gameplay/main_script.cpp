@@ -152,6 +152,8 @@ void MainScript::BringCustomer() {
 
 void MainScript::NextCustomer() {
     for (const Ref<Object>& panel : orderType) setActive(panel, false);
+    // The bubble goes with its order: it comes back with the next customer's arrival.
+    setActive(OrderBox, false);
     for (int g = 0; g < kGoods; ++g) {
         Items* item = good(g);
         if (!item) continue;
@@ -493,6 +495,7 @@ void MainScript::setMyBool() {
 
 void MainScript::Patience() {
     if (Constants::levelHalted() || !visitOpen_) return;
+    if (UIHelper::objectiveShowing()) return;  // nobody waits while the player reads
     Image* bar = patienceBar();
     if (!bar) return;
     const float divider = static_cast<float>(patienceDivider < 1 ? 1 : patienceDivider);

@@ -44,6 +44,7 @@ void CountDown::TimeSetting() {
 void CountDown::Timer() {
     if (isZeroTimer_) return;
     if (Constants::isLevelFailed || Constants::isLevelPaused || Constants::isLevelCompleted) return;
+    if (UIHelper::objectiveShowing()) return;  // the player is reading how to play
     if (timer > 0) {
         timer -= static_cast<float>(time().deltaTime);
         const float minutes = std::floor(timer / 60.0f);

@@ -100,6 +100,11 @@ void UIHelper::Objective() {
     Constants::isTutorailShowing = true;
 }
 
+bool UIHelper::objectiveShowing() {
+    const UIHelper* screen = Instance.get();
+    return screen && screen->objectivePopup && screen->objectivePopup->activeInHierarchy();
+}
+
 void UIHelper::CloseObjectivePressedTimeDelay() {
     playButtonSounds();
     invoke("CloseObjectivePressed", 1);
@@ -286,6 +291,7 @@ void UIHelper::ReviveGame() {
     if (Object* panel = revivePopup.get()) panel->setActive(false);
     if (MainScript* customers = MainScript::Instance.get()) customers->BringCustomer();
     isRewardedVideoShown = true;
+    PlayGpMusic();  // the offer stopped it; the level plays on
 }
 
 void UIHelper::CloseVideoPressedDelay() {

@@ -38,6 +38,8 @@ class UIHelper : public Behaviour<UIHelper> {
 
     // Objective panel.
     void Objective();
+    // Whether the objective panel is on screen: the level waits behind it, as while paused.
+    static bool objectiveShowing();
     void CloseObjectivePressedTimeDelay();
     void CloseObjectivePressed();
 

@@ -157,6 +157,7 @@ Object& addOrderBox(Scene& s, Object& market) {
         panel.setActive(false);
         s.main->orderType[size] = &panel;
     }
+    box.setActive(false);  // it comes up when the customer reaches the aisle
     return box;
 }
 
