@@ -1,0 +1,146 @@
+// Installing the game under a prefix: the program, its desktop entry, icons and AppStream
+// metadata land where desktops look for them, and the installed program runs from anywhere.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace tilltime::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs `program` with `args` in the folder `cwd`, output into `log`; the exit status, or -1.
+int runIn(const fs::path& cwd, const std::string& program, const std::vector<std::string>& args,
+          const fs::path& log) {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    posix_spawn_file_actions_addchdir_np(&files, cwd.c_str());
+    std::vector<std::string> words{program};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int rc = ::posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (rc != 0) return -1;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The [Desktop Entry] group of a desktop file as key → value.
+std::map<std::string, std::string> desktopEntry(const std::string& text) {
+    std::map<std::string, std::string> keys;
+    std::istringstream in(text);
+    std::string line;
+    bool inEntry = false;
+    while (std::getline(in, line)) {
+        if (line.starts_with('[')) {
+            inEntry = line == "[Desktop Entry]";
+        } else if (inEntry && line.find('=') != std::string::npos) {
+            const auto eq = line.find('=');
+            keys[line.substr(0, eq)] = line.substr(eq + 1);
+        }
+    }
+    return keys;
+}
+
+// Width and height from a PNG's header chunk, or {0, 0} when it is not a PNG.
+std::pair<unsigned, unsigned> pngSize(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+    auto be32 = [&](std::size_t at) {
+        unsigned v = 0;
+        for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    return {be32(16), be32(20)};
+}
+
+class Installed : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        // A prefix with a blank in its name: nothing on the way may split paths.
+        char pattern[] = "/tmp/tilltime install-XXXXXX";
+        prefix_ = ::mkdtemp(pattern);
+        status_ = runIn(prefix_, TILLTIME_CMAKE,
+                        {"--install", TILLTIME_BUILD_DIR, "--prefix", prefix_.string()},
+                        prefix_ / "install.log");
+    }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        fs::remove_all(prefix_, ec);
+    }
+    void SetUp() override { ASSERT_EQ(status_, 0) << readFile(prefix_ / "install.log"); }
+
+    static fs::path share() { return prefix_ / "share"; }
+    static inline fs::path prefix_;
+    static inline int status_ = -1;
+};
+
+TEST_F(Installed, PutsTheDesktopEntryWhereLaunchersLookAndItStartsTheProgram) {
+    const fs::path entry = share() / "applications" / (std::string(TILLTIME_APP_ID) + ".desktop");
+    ASSERT_TRUE(fs::is_regular_file(entry));
+    auto keys = desktopEntry(readFile(entry));
+    EXPECT_EQ(keys["Type"], "Application");
+    EXPECT_EQ(keys["Name"], "Till Time");
+    EXPECT_EQ(keys["Exec"], "tilltime");
+    EXPECT_EQ(keys["Icon"], TILLTIME_APP_ID);
+    EXPECT_NE(keys["Categories"].find("Game;"), std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(prefix_ / "bin" / keys["Exec"]));
+}
+
+TEST_F(Installed, PutsAScalableIconAndA256PixelOne) {
+    const std::string name = TILLTIME_APP_ID;
+    const fs::path icons = share() / "icons" / "hicolor";
+    const std::string svg = readFile(icons / "scalable" / "apps" / (name + ".svg"));
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    const auto size = pngSize(readFile(icons / "256x256" / "apps" / (name + ".png")));
+    EXPECT_EQ(size.first, 256u);
+    EXPECT_EQ(size.second, 256u);
+}
+
+TEST_F(Installed, DescribesTheGameInAppStreamMetadataNamingItsDesktopEntry) {
+    const std::string name = TILLTIME_APP_ID;
+    const std::string xml = readFile(share() / "metainfo" / (name + ".metainfo.xml"));
+    EXPECT_NE(xml.find("<id>" + name + "</id>"), std::string::npos);
+    EXPECT_NE(xml.find("<launchable type=\"desktop-id\">" + name + ".desktop</launchable>"),
+              std::string::npos);
+    EXPECT_NE(xml.find("<binary>tilltime</binary>"), std::string::npos);
+    EXPECT_EQ(xml.find("@PROJECT_VERSION@"), std::string::npos);
+}
+
+TEST_F(Installed, ProgramRunsHeadlessFromAnotherFolder) {
+    const fs::path elsewhere = prefix_ / "somewhere else";
+    fs::create_directories(elsewhere);
+    const std::string program = (prefix_ / "bin" / "tilltime").string();
+    const int status =
+        runIn(elsewhere, program,
+              {"--headless", "--frames", "30", "--data-dir", (prefix_ / "data").string()},
+              prefix_ / "run.log");
+    EXPECT_EQ(status, 0) << readFile(prefix_ / "run.log");
+}
+
+}  // namespace
+}  // namespace tilltime::test
