@@ -134,6 +134,8 @@ int runApp(int argc, char** argv) {
             return 2;
         }
         world.scenes().load(*options->scene);
+    } else if (options->level) {
+        world.scenes().load("GamePlay");  // a level chosen on the command line opens at once
     } else if (world.scenes().count() > 0) {
         world.scenes().load(0);
     }

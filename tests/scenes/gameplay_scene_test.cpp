@@ -217,6 +217,7 @@ TEST_F(GamePlayScene, AThreeGoodSaleHandsTheGoodsOverOneByOneAndTheTagFollows) {
 }
 
 TEST_F(GamePlayScene, TheLevelWonByTapsShowsTheStarsCoinsAndPanel) {
+    w.prefs().set("Levels", 1);  // as the level grid's first visit leaves it
     open(1, {3, 15});
     closeObjective();
     wait(1.5);
@@ -241,12 +242,23 @@ TEST_F(GamePlayScene, TheLevelWonByTapsShowsTheStarsCoinsAndPanel) {
     EXPECT_TRUE(main->CoinsParticles->isPlaying());
     EXPECT_TRUE(errors.empty()) << errors.front();
 
-    // Next leads to the level selection, which is not built yet: the game stays.
+    // Next leads to the level grid, where the win shows: level 1's stars, level 2 open.
     tap("/Panels/SuccessPanel/Card/Next");
     wait(1.1);
-    EXPECT_EQ(w.scenes().activeName(), "GamePlay");
-    ASSERT_FALSE(errors.empty());
-    EXPECT_NE(errors.back().find("LevelSelection"), std::string::npos);
+    EXPECT_EQ(w.scenes().activeName(), "LevelSelection");
+    Object& grid = at("/Screen/Board/Levels");
+    const auto stars = [&](int level) {
+        int n = 0;
+        for (const auto& slot : grid.child(level - 1)->find("Stars")->children())
+            n += slot->child(0)->activeSelf();
+        return n;
+    };
+    EXPECT_EQ(stars(1), 3);
+    EXPECT_TRUE(tappable(*grid.child(1)));
+    EXPECT_TRUE(grid.child(1)->get<Button>()->interactable);
+    EXPECT_FALSE(grid.child(1)->find("Lock")->activeSelf());
+    EXPECT_TRUE(grid.child(2)->find("Lock")->activeSelf());
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(GamePlayScene, ALostCustomerWalksAwayAndALevelWithOneLostOffersTheRevive) {

@@ -135,6 +135,7 @@ SvgAssets uiArt() {
     SvgAssets out;
     out.push_back(panel("panel", 720, 520));
     out.push_back(panel("panel_small", 560, 360));
+    out.push_back(panel("panel_board", 900, 600));  // the level grid's board
     out.push_back(veil());
     out.push_back(
         button("button_primary", {ink::sunflower, ink::sunflowerShade, ink::sunflowerLight}));

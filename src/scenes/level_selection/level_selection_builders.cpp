@@ -1,0 +1,47 @@
+#include "scenes/level_selection/level_selection_builders.hpp"
+
+#include "engine/tween/tweener.hpp"
+#include "scenes/common/ui_build.hpp"
+
+namespace tilltime::level_selection {
+
+Image& picture(Object& parent, std::string name, std::string_view sprite, Vec2 position,
+               Vec2 size) {
+    Image& image = ui::image(parent, std::move(name), sprite, position, size);
+    image.raycastTarget = false;
+    return image;
+}
+
+Text& caption(Object& parent, std::string name, std::string text, int fontSize, Vec2 position,
+              Vec2 size, Color color) {
+    return ui::label(parent, std::move(name), std::move(text), fontSize, position, size, color);
+}
+
+void squashOnPress(Button& button, float scale) {
+    TweenScale& squash = button.object().add<TweenScale>();
+    squash.from = {scale * 0.84f, scale * 0.84f, 1};
+    squash.to = {scale, scale, 1};
+    squash.duration = 0.3f;
+    squash.ease = Ease::BackOut;
+    squash.setEnabled(false);
+    button.onClick.add(squash, "ResetToBeginning");
+    button.onClick.add(squash, "PlayForward");
+}
+
+void pulse(Object& o) {
+    constexpr float kPeriod = 0.85f;
+    TweenScale& swell = o.add<TweenScale>();
+    swell.from = {1, 1, 1};
+    swell.to = {1.07f, 1.07f, 1};
+    swell.duration = kPeriod;
+    swell.style = TweenStyle::PingPong;
+    swell.ease = Ease::InOut;
+    TweenAlpha& glow = o.add<TweenAlpha>();
+    glow.from = 1;
+    glow.to = 0.45f;
+    glow.duration = kPeriod;
+    glow.style = TweenStyle::PingPong;
+    glow.ease = Ease::InOut;
+}
+
+}  // namespace tilltime::level_selection

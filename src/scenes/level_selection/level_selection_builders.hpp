@@ -1,0 +1,29 @@
+#pragma once
+
+// The pieces the level grid's scene is built from. Positions are canvas pixels (origin at the
+// centre of the view, y up) local to the parent.
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/graphics.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/world.hpp"
+
+namespace tilltime::level_selection {
+
+// A picture that only decorates: it never takes a tap, so what lies under it stays live.
+Image& picture(Object& parent, std::string name, std::string_view sprite, Vec2 position,
+               Vec2 size = {});
+Text& caption(Object& parent, std::string name, std::string text, int fontSize, Vec2 position,
+              Vec2 size, Color color);
+// The button dips and springs back to `scale` when pressed.
+void squashOnPress(Button& button, float scale);
+// A soft breathing glow on `o`: it swells and fades a little, over and over.
+void pulse(Object& o);
+
+// The loading screen on `canvas`: the logo, the level being opened, a trolley rolling along a
+// progress bar and a tip. Its motion starts when the canvas is shown.
+void buildLoadingScreen(Object& canvas);
+
+}  // namespace tilltime::level_selection
