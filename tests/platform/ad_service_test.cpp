@@ -126,8 +126,19 @@ TEST_F(AdServiceTest, NothingIsShownUntilAsked) {
     EXPECT_FALSE(shown("Interstitial"));
     EXPECT_FALSE(shown("RewardedVideo"));
     EXPECT_FALSE(service->initialized());
+    EXPECT_EQ(service->userConsent(), std::nullopt);
+}
+
+// The service keeps the consent it was last started with: a later answer replaces it.
+TEST_F(AdServiceTest, KeepsTheConsentOfItsLastInitialisation) {
+    open();
     service->initialize(false);
     EXPECT_TRUE(service->initialized());
+    EXPECT_EQ(service->userConsent(), false);
+    service->initialize(true);
+    EXPECT_EQ(service->userConsent(), true);
+    EXPECT_EQ(ads, (Lines{R"({"op":"initialize","arg":"no consent"})",
+                          R"({"op":"initialize","arg":"consent"})"}));
 }
 
 class AdServiceOverlayTest : public AdServiceTest, public ::testing::WithParamInterface<bool> {};

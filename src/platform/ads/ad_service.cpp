@@ -147,6 +147,7 @@ void AdService::refreshOverlays() {
 
 void AdService::initialize(bool userConsent) {
     initialized_ = true;
+    userConsent_ = userConsent;
     traceArg("initialize", userConsent ? "consent" : "no consent");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace tilltime {
 class AdService : public Behaviour<AdService> {
   public:
     static constexpr std::string_view kType = "AdService";
+    // How the game names the service in its log lines.
+    static constexpr std::string_view kShortName = "LocalAds";
     static void describe(OpTable& t);
 
     // The running service, or nullptr: the game tests for it before every request.
@@ -42,6 +45,8 @@ class AdService : public Behaviour<AdService> {
     void removeRewardedVideoWatched(int id);
 
     bool initialized() const { return initialized_; }
+    // The consent of the last initialisation (nothing before the first).
+    std::optional<bool> userConsent() const { return userConsent_; }
     bool bannerShown() const { return bannerPlacement_ >= 0; }
     int bannerPlacement() const { return bannerPlacement_; }
     bool interstitialShown() const { return interstitialShown_; }
@@ -61,6 +66,7 @@ class AdService : public Behaviour<AdService> {
     void refreshOverlays();
 
     bool initialized_ = false;
+    std::optional<bool> userConsent_;
     int bannerPlacement_ = -1;
     bool interstitialShown_ = false;
     bool videoPlaying_ = false;
