@@ -3,14 +3,16 @@
 #include "engine/world.hpp"
 #include "scenes/gameplay/gameplay_scene.hpp"
 #include "scenes/level_selection/level_selection_scene.hpp"
+#include "scenes/main_menu/main_menu_scene.hpp"
 #include "scenes/showcase/showcase_scene.hpp"
+#include "scenes/splash/splash_scene.hpp"
 
 namespace tilltime {
 
 void registerScenes(SceneManager& scenes) {
-    // In build order. The splash and "MainMenu" are not built yet: until they are, the game
-    // opens on the level grid, and the buttons that lead to the menu log an error and leave
-    // the player where they are.
+    // In build order: the game opens on the first, and the splash goes on to the one after it.
+    scenes.add("Splash", buildSplash);
+    scenes.add("MainMenu", buildMainMenu);
     scenes.add("LevelSelection", buildLevelSelection);
     scenes.add("GamePlay", buildGamePlay);
     // The engine's drawing at a glance, for checking a backend.

@@ -157,5 +157,37 @@ TEST_F(ProgramTest, BadCommandLinePrintsTheUsageAndExitsTwo) {
     }
 }
 
+// The game opens on the first scene of its build; --scene opens another and --level goes
+// straight into that level.
+TEST_F(ProgramTest, OpensOnTheSplashUnlessTheCommandLineAsksForAScene) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string scene;
+        std::string level;
+    };
+    const std::vector<Case> cases = {
+        {{}, "\"Splash\"", "5"},
+        {{"--scene", "MainMenu"}, "\"MainMenu\"", "5"},
+        {{"--level", "2"}, "\"GamePlay\"", "2"},
+    };
+    const std::string script = (dir / "dump.txt").string();
+    std::ofstream(script) << "dump\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        std::vector<std::string> args{"--headless", "--script", script, "--data-dir",
+                                      (dir / "data").string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto scenes = traceLinesOfKind(r.out, "scene");
+        ASSERT_EQ(scenes.size(), 1u) << r.out;
+        EXPECT_EQ(jsonField(scenes[0], "name"), c.scene);
+        const auto states = traceLinesOfKind(r.out, "state");
+        ASSERT_EQ(states.size(), 1u);
+        EXPECT_EQ(jsonField(jsonField(states[0], "constants").value_or("{}"), "LevelNumber"),
+                  c.level);
+    }
+}
+
 }  // namespace
 }  // namespace tilltime::test

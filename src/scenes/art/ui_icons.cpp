@@ -174,6 +174,36 @@ void arrowGlyph(Canvas& c, Point o, double direction) {
     });
 }
 
+// Four rounded tiles in a grid: the publisher's other games.
+void moreGamesGlyph(Canvas& c, Point o) {
+    drawGlyph(c, [o](Canvas& cv, const Pen& pen) {
+        for (double dx : {-13.0, 13.0})
+            for (double dy : {-13.0, 13.0})
+                cv.rect(o.x + dx - 10, o.y + dy - 10, 20, 20, 6, pen.fill());
+    });
+    c.rect(o.x + 3, o.y + 3, 20, 20, 6, solid(ink::sunflower));
+}
+
+// A shield with a tick: privacy and consent.
+void privacyGlyph(Canvas& c, Point o) {
+    PathBuilder shield;
+    shield.moveTo({o.x, o.y - 27})
+        .quadTo({o.x + 12, o.y - 19}, {o.x + 24, o.y - 19})
+        .quadTo({o.x + 26, o.y + 12}, {o.x, o.y + 28})
+        .quadTo({o.x - 26, o.y + 12}, {o.x - 24, o.y - 19})
+        .quadTo({o.x - 12, o.y - 19}, {o.x, o.y - 27})
+        .close();
+    const std::string d = shield.str();
+    drawGlyph(c, [&](Canvas& cv, const Pen& pen) {
+        Paint p = pen.fill();
+        p.stroke = pen.colour;
+        p.strokeWidth = 2 + pen.extra;
+        cv.path(d, p);
+    });
+    c.polyline({{o.x - 11, o.y}, {o.x - 3, o.y + 8}, {o.x + 12, o.y - 9}},
+               stroke(ink::skyShade, 6));
+}
+
 // A chubby five-pointed star, each arm split into a lit and a shaded half.
 void facetedStar(Canvas& c, Point centre, double outer, std::string_view face,
                  std::string_view shade, std::string_view highlight, double outline) {
@@ -274,6 +304,8 @@ void addIcons(SvgAssets& out) {
                              [](Canvas& c, Point o) { arrowGlyph(c, o, -1); }));
     out.push_back(iconButton("icon_next_arrow", sunflowerButton(), 128,
                              [](Canvas& c, Point o) { arrowGlyph(c, o, 1); }));
+    out.push_back(iconButton("icon_more_games", skyButton(), 112, moreGamesGlyph));
+    out.push_back(iconButton("icon_privacy", skyButton(), 112, privacyGlyph));
     out.push_back(star("star_full", true));
     out.push_back(star("star_empty", false));
     out.push_back(coinIcon());

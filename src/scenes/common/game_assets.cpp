@@ -3,6 +3,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/render/assets.hpp"
 #include "scenes/art/customer_art.hpp"
+#include "scenes/art/menu_art.hpp"
 #include "scenes/art/shop_art.hpp"
 #include "scenes/art/ui_art.hpp"
 #include "scenes/common/goods.hpp"
@@ -18,7 +19,8 @@ void loadGameAssets(World& world) {
     Assets& assets = world.service<Assets>();
     if (assets.has("aisle_wall")) return;
 
-    for (const art::SvgAssets& pack : {art::shopArt(), art::uiArt(), art::customerArt()})
+    for (const art::SvgAssets& pack :
+         {art::shopArt(), art::uiArt(), art::customerArt(), art::menuArt()})
         for (const art::SvgAsset& a : pack) assets.addSvg(a.name, a.svg);
 
     for (int i = 0; i < kGoodsCount; ++i) {

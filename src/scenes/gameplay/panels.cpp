@@ -10,13 +10,11 @@
 #include "game/presentation/revive_reason.hpp"
 #include "game/state/constants.hpp"
 #include "scenes/common/ui_build.hpp"
+#include "scenes/common/web_addresses.hpp"
 #include "scenes/gameplay/gameplay_builders.hpp"
 
 namespace tilltime::gameplay {
 namespace {
-
-// The store page the rate prompt opens: a placeholder until the game has one.
-constexpr const char* kRateUsLink = "https://example.com/tilltime";
 
 Button& wide(Object& card, std::string name, std::string_view sprite, Vec2 at, std::string text,
              Component& target, std::string_view op, float scale = 1, int fontSize = 34) {
@@ -197,7 +195,7 @@ void buildPanels(Scene& s) {
     screen.failPopUp = &fail(s);
     screen.revivePopup = &revive(s);
     screen.rateUsPopup = &rateUs(s);
-    screen.RateUsLink = kRateUsLink;
+    screen.RateUsLink = web::kRateUs;
     coinBurst(s);
 }
 

@@ -1,0 +1,42 @@
+#include "scenes/common/menu_button.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/tween/tweener.hpp"
+#include "game/presentation/sound_cue.hpp"
+#include "game/presentation/tweens_on_show.hpp"
+#include "scenes/common/ui_build.hpp"
+
+namespace tilltime::ui {
+
+void pressFeedback(Button& button, std::string_view clip) {
+    Object& o = button.object();
+    const Vec3 size = o.transform.scale;
+    TweenScale& dip = o.add<TweenScale>();
+    dip.from = {size.x * 0.86f, size.y * 0.86f, size.z};
+    dip.to = size;
+    dip.duration = 0.3f;
+    dip.ease = Ease::BackOut;
+    dip.ignoreTimeScale = true;
+    dip.setEnabled(false);
+    button.onClick.add(dip, "ResetToBeginning");
+    button.onClick.add(dip, "PlayForward");
+    // A button hidden mid-dip (its panel closed by the press) springs back when shown again.
+    o.add<TweensOnShow>().tweens.push_back(&dip);
+    if (!clip.empty()) {
+        SoundCue& cue = o.add<SoundCue>();
+        cue.clip = o.world().service<Audio>().clip(clip);
+        button.onClick.add(cue, "Play");
+    }
+}
+
+Button& menuButton(Object& parent, std::string name, std::string_view sprite, Vec2 position,
+                   float scale, std::string text, int fontSize, Component& target,
+                   std::string_view op) {
+    Button& b = button(parent, std::move(name), sprite, position, std::move(text), fontSize);
+    b.object().transform.scale = {scale, scale, 1};
+    pressFeedback(b);
+    b.onClick.add(target, op);
+    return b;
+}
+
+}  // namespace tilltime::ui

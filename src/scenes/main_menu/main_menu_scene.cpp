@@ -1,0 +1,121 @@
+#include "scenes/main_menu/main_menu_scene.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/render/graphics.hpp"
+#include "game/menus/main_menu_manager.hpp"
+#include "game/menus/splash_manage.hpp"
+#include "game/presentation/show_hide.hpp"
+#include "game/presentation/sway.hpp"
+#include "platform/ads/ad_service.hpp"
+#include "scenes/art/menu_art.hpp"
+#include "scenes/common/consent_panel.hpp"
+#include "scenes/common/game_assets.hpp"
+#include "scenes/common/menu_button.hpp"
+#include "scenes/common/ui_build.hpp"
+#include "scenes/common/web_addresses.hpp"
+
+namespace tilltime {
+
+namespace {
+
+// Where the sign hangs from the awning, and the row of round buttons under Play. The row has
+// room for a third button between the two.
+constexpr Vec2 kSignHook{0, 252};
+constexpr float kIconRowY = -174;
+constexpr float kIconSpacing = 150;
+
+void addCamera(World& world) {
+    Object& o = world.createObject("Main Camera");
+    o.setTag("MainCamera");
+    o.transform.position = {0, 0, -10};
+    o.add<Camera>().orthographicSize = 3.6f;
+}
+
+// The title on a wooden board that swings a little on its chains from the awning.
+void titleSign(Object& canvas) {
+    using L = art::TitleSignLayout;
+    Object& pivot = canvas.createChild("SignPivot");
+    pivot.transform.position = {kSignHook.x, kSignHook.y, 0};
+    pivot.add<Sway>();
+    Image& sign = ui::image(pivot, "Sign", "title_sign", {0, -L::kHeight / 2.0f});
+    sign.raycastTarget = false;
+    const float boardMiddle = L::kHeight / 2.0f - L::kBoardTop - (L::kBoardHeight - 16) / 2.0f;
+    Text& title = ui::label(sign.object(), "Title", "Till Time", 88, {0, boardMiddle},
+                            {L::kWidth - 80.0f, L::kBoardHeight - 30.0f}, Color::white());
+    title.outline = ui::kInk;
+}
+
+// A round icon button with a caption under it.
+Button& iconButton(Object& canvas, std::string name, std::string_view icon, float x,
+                   std::string caption, MainMenuManager& menu, std::string_view op) {
+    Button& b = ui::menuButton(canvas, name, icon, {x, kIconRowY}, 0.8f, {}, 0, menu, op);
+    ui::label(b.object(), "Caption", std::move(caption), 30, {0, -84}, {260, 44}, ui::kInk);
+    return b;
+}
+
+Object& exitPanel(Object& canvas, MainMenuManager& menu) {
+    Object& card = ui::panel(canvas, "ExitPanel", "panel_small", "Leaving so soon?");
+    ui::label(card, "Question", "Your customers will miss you!\nQuit the game?", 32, {0, 36},
+              {500, 96}, ui::kInk, false);
+    ui::menuButton(card, "Stay", "button_primary", {-125, -92}, 0.72f, "Stay", 40, menu,
+                   "StayDelay");
+    ui::menuButton(card, "Quit", "button_secondary", {125, -92}, 0.72f, "Quit", 40, menu,
+                   "QuitDelay");
+    return *card.parent();
+}
+
+}  // namespace
+
+void buildMainMenu(World& world) {
+    loadGameAssets(world);
+    addCamera(world);
+    AdService::ensure(world);
+    Audio& audio = world.service<Audio>();
+
+    // The manager comes before the music in the scene, so it wakes first and can keep a second
+    // copy of the tune from ever starting.
+    Object& manager = world.createObject("MainMenuManager");
+    AudioSource& effects = manager.add<AudioSource>();
+    MainMenuManager& menu = manager.add<MainMenuManager>();
+    menu.audioSource = &effects;
+    menu.BtnClick = audio.clip("click");
+    menu.PopUp = audio.clip("popup");
+    menu.OnPlayLevelLoad = "LevelSelection";
+    menu.MoreGamesURL = web::kMoreGames;
+
+    Object& music = world.createObject("BeforeGamePlayMusic");
+    AudioSource& tune = music.add<AudioSource>();
+    tune.clip = audio.clip("music_menu");
+    tune.loop = true;
+    tune.playOnAwake = true;
+    tune.volume = 0.5f;
+    menu.BeforeGpMusic = &music;
+
+    SplashManage& privacy = world.createObject("PrivacyManager").add<SplashManage>();
+    privacy.MainMenuName = "MainMenu";
+
+    Object& canvas = world.createObject("MenuCanvas");
+    canvas.add<Canvas>();
+    privacy.Background = &ui::splashBackground(canvas);  // behind the shop: hidden at start
+    Image& front = ui::image(canvas, "ShopFront", "shop_front", {0, 0},
+                             {ReferenceView::kWidth, ReferenceView::kHeight});
+    front.raycastTarget = false;
+    titleSign(canvas);
+
+    ui::menuButton(canvas, "Play", "button_primary", {0, -52}, 1.3f, "Play", 60, menu, "PlayDelay");
+    iconButton(canvas, "MoreGames", "icon_more_games", -kIconSpacing, "More games", menu,
+               "MoreGamesDelay");
+    Button& privacyButton = iconButton(canvas, "Privacy", "icon_privacy", kIconSpacing, "Privacy",
+                                       menu, "ButtonClickSound");
+    privacyButton.object().setActive(false);  // shown by the privacy manager as it starts
+    privacy.PrivacyButton = &privacyButton.object();
+
+    Object& terms = ui::consentPanel(canvas, privacy);
+    privacy.TermsPanel = &terms;
+    privacyButton.onClick.add(menu, "PopUpSound");
+    privacyButton.onClick.add(terms.add<ShowHide>(), "Show");
+
+    menu.ExitPanel = &exitPanel(canvas, menu);
+}
+
+}  // namespace tilltime
