@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/trace_reader.hpp"
 
@@ -123,6 +125,79 @@ TEST(GamePlayScript, LevelFoursLastCustomerPaysByCardWithADrag) {
     EXPECT_EQ(jsonField(prefs, "Cash"), "45") << "15 coins for each of the three goods of an order";
     EXPECT_EQ(jsonField(prefs, "Stars4"), "3");
     EXPECT_EQ(jsonField(prefs, "Levels"), "5") << "the next level unlocks";
+}
+
+// The elements of a compact JSON array, as JSON texts.
+std::vector<std::string> jsonElements(std::string_view array) {
+    std::vector<std::string> out;
+    for (std::size_t i = 1; i < array.size() && array[i] != ']';) {
+        const std::size_t end = skipJsonValue(array, i);
+        out.emplace_back(array.substr(i, end - i));
+        i = end + 1;
+    }
+    return out;
+}
+
+// The child named `name` of an object of a `tree` line, or "{}".
+std::string childNamed(const std::string& object, const std::string& name) {
+    for (const std::string& child : jsonElements(jsonField(object, "children").value_or("[]")))
+        if (jsonField(child, "name") == "\"" + name + "\"") return child;
+    ADD_FAILURE() << "no child " << name << " in " << object.substr(0, 200);
+    return "{}";
+}
+
+bool activeSelf(const std::string& object) {
+    return jsonField(object, "active") == "true";
+}
+
+// A level tile of a `tree` line: how many gold stars it shows, whether its lock is on and
+// whether it wears the next-level ring.
+struct Tile {
+    int stars = 0;
+    bool locked = false;
+    bool ringed = false;
+};
+
+Tile readTile(const std::string& treeLine) {
+    const std::string tile = jsonElements(jsonField(treeLine, "objects").value_or("[]")).at(0);
+    Tile t;
+    for (const std::string& slot :
+         jsonElements(jsonField(childNamed(tile, "Stars"), "children").value_or("[]")))
+        t.stars += activeSelf(childNamed(slot, "Star"));
+    t.locked = activeSelf(childNamed(tile, "Lock"));
+    t.ringed = activeSelf(childNamed(tile, "NextRing"));
+    return t;
+}
+
+TEST(LevelGridScript, LevelOneWonFromTheGridComesBackWithItsStarsAndLevelTwoOpen) {
+    const Played run = play("level_grid_to_level1_and_back.txt");
+    ASSERT_NO_FATAL_FAILURE(expectCleanRun(run));
+    EXPECT_EQ(count(run.trace, "log", "msg", "\"3 Stars\""), 1);
+    EXPECT_EQ(count(run.trace, "log", "msg", "\"Level Complete\""), 1);
+
+    const auto trees = traceLinesOfKind(run.trace, "tree");
+    ASSERT_EQ(trees.size(), 4u);
+    EXPECT_TRUE(readTile(trees[0]).locked) << "level 2 is locked before the win";
+    const Tile one = readTile(trees[1]), two = readTile(trees[2]), three = readTile(trees[3]);
+    EXPECT_EQ(one.stars, 3);
+    EXPECT_FALSE(one.locked);
+    EXPECT_FALSE(one.ringed);
+    EXPECT_FALSE(two.locked);
+    EXPECT_EQ(two.stars, 0);
+    EXPECT_TRUE(two.ringed) << "level 2 is the one to play next";
+    EXPECT_TRUE(three.locked);
+
+    const auto states = traceLinesOfKind(run.trace, "state");
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_EQ(jsonField(states[0], "scene"), "\"GamePlay\"");
+    EXPECT_EQ(jsonField(jsonField(states[0], "constants").value_or("{}"), "LevelNumber"), "1");
+    EXPECT_EQ(jsonField(states[1], "scene"), "\"LevelSelection\"");
+    const std::string prefs = jsonField(states[1], "prefs").value_or("{}");
+    EXPECT_EQ(jsonField(prefs, "Levels"), "2");
+    EXPECT_EQ(jsonField(prefs, "Stars1"), "3");
+    // Level 2 opens from the grid: the tap is not refused as a locked tile's would be.
+    EXPECT_EQ(jsonField(states[2], "scene"), "\"GamePlay\"");
+    EXPECT_EQ(jsonField(jsonField(states[2], "constants").value_or("{}"), "LevelNumber"), "2");
 }
 
 }  // namespace
