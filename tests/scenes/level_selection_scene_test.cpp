@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +20,12 @@ constexpr int kLevels = 20;
 class LevelGridScene : public GamePlayScene {
   protected:
     LevelGridScene() {
-        w.trace().addSink([this](std::string_view kind, const Json& fields) {
-            if (kind == "sound" && fields.str().find("\"click\"") != std::string::npos) ++clicks;
+        // The world outlives this part of the fixture and still sounds as it goes: the counts
+        // are shared with the sink, not held by it.
+        w.trace().addSink([sounds = sounds](std::string_view kind, const Json& fields) {
+            if (kind != "sound") return;
+            sounds->clicks += fields.str().find("\"click\"") != std::string::npos;
+            sounds->ticks += fields.str().find("\"key\"") != std::string::npos;
         });
         // Back leads to the main menu; a stand-in where the game has none yet.
         if (w.scenes().indexOf("MainMenu") < 0) w.scenes().add("MainMenu", [](World&) {});
@@ -51,7 +56,13 @@ class LevelGridScene : public GamePlayScene {
     bool loadingShown() { return active("/LoadingScreen"); }
 
     LevelSelectionManager* manager = nullptr;
-    int clicks = 0;
+    struct Sounds {
+        int clicks = 0;
+        int ticks = 0;
+    };
+    std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
+    int clicks() const { return sounds->clicks; }
+    int ticks() const { return sounds->ticks; }
 };
 
 // --- the grid from the stored progress ---
@@ -122,7 +133,7 @@ TEST_F(LevelGridScene, ATappedLevelShowsTheLoadingScreenAtOneSecondAndOpensAtFou
     w.prefs().set("Levels", 3);
     openGrid();
     tap(tile(3));
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(Constants::LevelNumber, 3);
     EXPECT_NE(tile(3).transform.scale.x, 1.0f) << "the tile dips when pressed";
     wait(0.85);
@@ -150,11 +161,16 @@ TEST_F(LevelGridScene, ATappedLevelShowsTheLoadingScreenAtOneSecondAndOpensAtFou
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(LevelGridScene, ALockedTileDoesNothing) {
+TEST_F(LevelGridScene, ALockedTileOnlyShakesAndTicks) {
     openGrid();
+    const float x = tile(2).transform.position.x;
     tap(tile(2));
+    EXPECT_EQ(ticks(), 1);
+    frames(3);
+    EXPECT_NE(tile(2).transform.position.x, x) << "it shakes";
     wait(4.5);
-    EXPECT_EQ(clicks, 0);
+    EXPECT_FLOAT_EQ(tile(2).transform.position.x, x) << "and settles where it was";
+    EXPECT_EQ(clicks(), 0);
     EXPECT_FALSE(loadingShown());
     EXPECT_EQ(w.scenes().activeName(), "LevelSelection");
     EXPECT_EQ(Constants::LevelNumber, 5) << "the game-wide level is left alone";
@@ -177,7 +193,7 @@ TEST_P(GoingBack, ClicksAndOpensTheMainMenuOneSecondLaterWithoutTheLoadingScreen
     } else {
         tap("/Screen/Back");
     }
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks(), 1);
     wait(0.85);
     EXPECT_EQ(w.scenes().activeName(), "LevelSelection");
     EXPECT_FALSE(loadingShown());

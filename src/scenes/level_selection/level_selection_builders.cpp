@@ -1,6 +1,8 @@
 #include "scenes/level_selection/level_selection_builders.hpp"
 
+#include "engine/audio/audio.hpp"
 #include "engine/tween/tweener.hpp"
+#include "game/presentation/sound_cue.hpp"
 #include "scenes/common/ui_build.hpp"
 
 namespace tilltime::level_selection {
@@ -26,6 +28,22 @@ void squashOnPress(Button& button, float scale) {
     squash.setEnabled(false);
     button.onClick.add(squash, "ResetToBeginning");
     button.onClick.add(squash, "PlayForward");
+}
+
+void shakeWhenTapped(Button& button, Object& o) {
+    const Vec3 at = o.transform.position;
+    TweenPosition& shake = o.add<TweenPosition>();
+    shake.from = {at.x - 12, at.y, at.z};
+    shake.to = at;
+    shake.duration = 0.4f;
+    shake.ease = Ease::Bounce;
+    shake.setEnabled(false);
+    SoundCue& tick = button.object().add<SoundCue>();
+    tick.clip = o.world().service<Audio>().clip("key");
+    tick.volume = 0.6f;
+    button.onClick.add(tick, "Play");
+    button.onClick.add(shake, "ResetToBeginning");
+    button.onClick.add(shake, "PlayForward");
 }
 
 void pulse(Object& o) {

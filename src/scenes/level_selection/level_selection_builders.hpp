@@ -19,6 +19,9 @@ Text& caption(Object& parent, std::string name, std::string text, int fontSize, 
               Vec2 size, Color color);
 // The button dips and springs back to `scale` when pressed.
 void squashOnPress(Button& button, float scale);
+// A tap on `button` (a locked tile's padlock) gives a soft tick and shakes `o` side to side:
+// the tile is there, but not open yet.
+void shakeWhenTapped(Button& button, Object& o);
 // A soft breathing glow on `o`: it swells and fades a little, over and over.
 void pulse(Object& o);
 

@@ -106,8 +106,8 @@ void tile(Object& grid, LevelSelectionManager& manager, int level) {
     level_selection::pulse(ring.object());
     ring.object().setActive(false);
 
-    Image& lock =
-        level_selection::picture(o, "Lock", "level_tile_locked", {0, 0}, {kTileSize, kTileSize});
+    Image& lock = ui::image(o, "Lock", "level_tile_locked", {0, 0}, {kTileSize, kTileSize});
+    level_selection::shakeWhenTapped(lock.object().add<Button>(), o);
     level_selection::caption(lock.object(), "Number", number, 20, {0, -29}, {60, 24},
                              Color::hex(0x55525E));
 }
