@@ -245,6 +245,23 @@ TEST_F(MenuScenes, EveryMenuButtonDipsAndSoundsWhenPressed) {
     EXPECT_FLOAT_EQ(at("/MenuCanvas/TermsPanel/Card/Yes").transform.scale.x, yesAtRest);
 }
 
+// Now and then a customer strolls by on the pavement, behind the buttons: a tap still lands.
+TEST_F(MenuScenes, CustomersStrollPastTheShopWithoutTakingATap) {
+    load("MainMenu");
+    Object& stroller = at("/MenuCanvas/PasserBy1");
+    const auto onScreen = [&] { return std::abs(stroller.transform.position.x) < 640; };
+    EXPECT_FALSE(onScreen());
+    wait(6);
+    EXPECT_TRUE(onScreen());
+    const float x = stroller.transform.position.x;
+    wait(1);
+    EXPECT_GT(stroller.transform.position.x, x + 60) << "walking to the right";
+    for (const char* button : {"/MenuCanvas/Play", "/MenuCanvas/MoreGames", "/MenuCanvas/Privacy"})
+        EXPECT_TRUE(tappable(at(button))) << button;
+    wait(20);
+    EXPECT_FALSE(onScreen()) << "gone again until the next stroll";
+}
+
 TEST_F(MenuScenes, NothingThePlayerTapsLiesUnderTheAdBanner) {
     for (const char* scene : {"Splash", "MainMenu"}) {
         load(scene);

@@ -1,12 +1,16 @@
 #include "scenes/main_menu/main_menu_scene.hpp"
 
 #include "engine/audio/audio.hpp"
+#include "engine/render/assets.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/tween/tweener.hpp"
 #include "game/menus/main_menu_manager.hpp"
 #include "game/menus/splash_manage.hpp"
 #include "game/presentation/show_hide.hpp"
+#include "game/presentation/sprite_animation.hpp"
 #include "game/presentation/sway.hpp"
 #include "platform/ads/ad_service.hpp"
+#include "scenes/art/customer_art.hpp"
 #include "scenes/art/menu_art.hpp"
 #include "scenes/common/consent_panel.hpp"
 #include "scenes/common/game_assets.hpp"
@@ -24,11 +28,40 @@ constexpr Vec2 kSignHook{0, 252};
 constexpr float kIconRowY = -174;
 constexpr float kIconSpacing = 150;
 
+// Customers stroll past the shop now and then: each walks the pavement from off the left edge
+// to off the right at a stroller's pace, then takes a while before coming by again.
+constexpr float kPavementY = -292;
+constexpr float kStrollerScale = 0.8f;
+constexpr float kStrollFromX = -900, kStrollToX = 2700;  // well past the edge: a pause
+constexpr float kStrollSeconds = 26;
+constexpr int kStrollFramesPerSecond = 11;
+
 void addCamera(World& world) {
     Object& o = world.createObject("Main Camera");
     o.setTag("MainCamera");
     o.transform.position = {0, 0, -10};
     o.add<Camera>().orthographicSize = 3.6f;
+}
+
+void passerBy(Object& canvas, int look, float delay) {
+    Assets& assets = canvas.world().service<Assets>();
+    Object& o = canvas.createChild("PasserBy" + std::to_string(look));
+    o.transform.position = {kStrollFromX, kPavementY, 0};
+    o.transform.scale = {kStrollerScale, kStrollerScale, 1};
+    const std::string name = "customer" + std::to_string(look) + "_walk";
+    ui::image(o, "Shadow", "shadow", {0, 6}).raycastTarget = false;
+    Image& figure = ui::image(o, "Figure", name + "0", {0, art::kCustomerHeight / 2.0f});
+    figure.raycastTarget = false;
+    SpriteAnimation& steps = figure.object().add<SpriteAnimation>();
+    for (int f = 0; f < art::kWalkFrames; ++f)
+        steps.frames.push_back(assets.sprite(name + std::to_string(f)));
+    steps.setFramesPerSecond(kStrollFramesPerSecond);
+    TweenPosition& stroll = o.add<TweenPosition>();
+    stroll.from = o.transform.position;
+    stroll.to = {kStrollToX, kPavementY, 0};
+    stroll.duration = kStrollSeconds;
+    stroll.delay = delay;
+    stroll.style = TweenStyle::Loop;
 }
 
 // The title on a wooden board that swings a little on its chains from the awning.
@@ -100,6 +133,8 @@ void buildMainMenu(World& world) {
     Image& front = ui::image(canvas, "ShopFront", "shop_front", {0, 0},
                              {ReferenceView::kWidth, ReferenceView::kHeight});
     front.raycastTarget = false;
+    passerBy(canvas, 1, 1.5f);
+    passerBy(canvas, 3, 14.5f);
     titleSign(canvas);
 
     ui::menuButton(canvas, "Play", "button_primary", {0, -52}, 1.3f, "Play", 60, menu, "PlayDelay");
