@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "backends/backend_fixtures.hpp"
 #include "backends/sdl/font_book.hpp"
@@ -182,6 +184,31 @@ TEST_F(Offscreen, DrawsTextAndColourEmojiInTheirBoxes) {
     const PixelCount emoji = countPixels(s, 400, 528, 480, 592, kCream);
     EXPECT_GT(emoji.colourful, 800);
     EXPECT_EQ(countPixels(s, 400, 600, 480, 700, kCream).differing, 0);
+}
+
+// The rounded face's figures are proportional, its 4 wide with a deep left bearing: in a line
+// every digit takes the same advance, its ink centred in it, so "1/4" and "24:54" read evenly.
+TEST_F(Offscreen, DigitsTakeEvenPlacesWithTheirInkCentred) {
+    for (const bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "regular");
+        const float zero = fonts.textWidth("1/0", 96, bold);
+        for (char d = '1'; d <= '9'; ++d) {
+            SCOPED_TRACE(std::string("digit ") + d);
+            EXPECT_EQ(fonts.textWidth(std::string("1/") + d, 96, bold), zero);
+            sdl::SurfacePtr glyph =
+                fonts.renderText(std::string(1, d), 96, bold, 0, TextAlign::Center, 0);
+            ASSERT_NE(glyph, nullptr);
+            int left = glyph->w, right = -1;
+            for (int x = 0; x < glyph->w; ++x)
+                for (int y = 0; y < glyph->h; ++y)
+                    if (sdl::pixelAt(glyph.get(), x, y).a > 0.5f) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            ASSERT_LT(left, right);
+            EXPECT_NEAR(left, glyph->w - 1 - right, 2) << "the ink sits in the middle";
+        }
+    }
 }
 
 TEST_F(Offscreen, MasksClipThePixels) {

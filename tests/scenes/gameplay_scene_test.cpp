@@ -24,8 +24,10 @@ TEST_F(GamePlayScene, OpensOnTheObjectiveOverTheAisleWithTheFirstCustomerWalking
     EXPECT_EQ(at("/Panels/ObjectivePanel/Card/Title").get<Text>()->text, "Level 1");
     EXPECT_TRUE(active("/Playfield/Market"));
     EXPECT_FALSE(active("/Playfield/ItemsCashCounterFront"));
-    EXPECT_EQ(at("/HUD/CustomersPill/Total").get<Text>()->text, "3");
-    EXPECT_EQ(at("/HUD/CustomersPill/Visited").get<Text>()->text, "0");
+    EXPECT_EQ(at("/HUD/CustomersPill/Served").get<Text>()->text, "0/3");
+    EXPECT_FALSE(active("/HUD/CustomersPill/LostBadge"));
+    EXPECT_EQ(at("/Panels/PausePanel/Card/LevelCustomers").get<Text>()->text, "3");
+    EXPECT_EQ(at("/Panels/PausePanel/Card/VisitsDone").get<Text>()->text, "0");
     EXPECT_EQ(at("/HUD/CashPill/Cash").get<Text>()->text, "0");
 
     tap("/Panels/ObjectivePanel/Card/Play");
@@ -151,7 +153,8 @@ TEST_F(GamePlayScene, ALevelOneCustomerIsServedByTapsFromTheAisleToTheChange) {
     EXPECT_GT(main->CustomerRoot->transform.position.x, gameplay::kCustomerSpot.x);
     wait(1.6);
     EXPECT_EQ(main->customerNumber, 1);
-    EXPECT_EQ(at("/HUD/CustomersPill/Visited").get<Text>()->text, "1");
+    EXPECT_EQ(at("/HUD/CustomersPill/Served").get<Text>()->text, "1/3");
+    EXPECT_EQ(at("/Panels/PausePanel/Card/VisitsDone").get<Text>()->text, "1");
     EXPECT_TRUE(active("/Playfield/Market"));
     EXPECT_FALSE(active("/Playfield/ItemsCashCounterFront"));
     EXPECT_FLOAT_EQ(shelvesX(), gameplay::shelvesX(0));

@@ -85,6 +85,73 @@ std::vector<Candidate> candidates(FontFace face) {
     return {};
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Quicksand's figures are proportional, and its 4 is the widest of them with a deep left
+// bearing: "1/4", "0/4" or "24:54" read unevenly, the 4 standing apart. So a line is laid out
+// with tabular figures: every digit takes the advance of the 0, its ink centred in it, and the
+// text between digits keeps the font's own spacing.
+struct Piece {
+    std::string text;
+    bool digit = false;
+    int x = 0;      // where its picture starts in the line
+    int width = 0;  // its advance in the line
+};
+
+std::vector<Piece> tabularPieces(TTF_Font* f, std::string_view line, int& width) {
+    int zeroMinX = 0, zeroMaxX = 0, minY = 0, maxY = 0, cell = 0;
+    TTF_GlyphMetrics32(f, '0', &zeroMinX, &zeroMaxX, &minY, &maxY, &cell);
+    std::vector<Piece> pieces;
+    for (char c : line) {
+        if (isDigit(c) || pieces.empty() || pieces.back().digit)
+            pieces.push_back({std::string(1, c), isDigit(c)});
+        else
+            pieces.back().text += c;
+    }
+    int pen = 0;
+    for (Piece& p : pieces) {
+        if (p.digit) {
+            int minX = 0, maxX = 0, advance = 0;
+            TTF_GlyphMetrics32(f, static_cast<Uint32>(p.text[0]), &minX, &maxX, &minY, &maxY,
+                               &advance);
+            p.x = pen + cell / 2 - (minX + maxX) / 2;
+            p.width = cell;
+        } else {
+            int h = 0;
+            TTF_SizeUTF8(f, p.text.c_str(), &p.width, &h);
+            p.x = pen;
+        }
+        pen += p.width;
+    }
+    width = pen;
+    return pieces;
+}
+
+bool hasDigit(std::string_view line) {
+    return std::any_of(line.begin(), line.end(), isDigit);
+}
+
+// One line in white with tabular figures.
+SurfacePtr renderTabular(TTF_Font* f, std::string_view line) {
+    int width = 0;
+    const std::vector<Piece> pieces = tabularPieces(f, line, width);
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), TTF_FontHeight(f), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return nullptr;
+    SDL_FillRect(out.get(), nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    const SDL_Color white{255, 255, 255, 255};
+    for (const Piece& p : pieces) {
+        SurfacePtr part(TTF_RenderUTF8_Blended(f, p.text.c_str(), white));
+        if (!part) continue;
+        SDL_SetSurfaceBlendMode(part.get(), SDL_BLENDMODE_BLEND);
+        SDL_Rect at{p.x, 0, part->w, part->h};
+        SDL_BlitSurface(part.get(), nullptr, out.get(), &at);
+    }
+    return out;
+}
+
 }  // namespace
 
 Uint32 firstCodePoint(std::string_view utf8) {
@@ -181,7 +248,8 @@ SurfacePtr FontBook::renderText(std::string_view text, int pixelSize, bool bold,
     int w = 0, h = 0;
     if (line.find('\n') == std::string::npos &&
         (wrapWidth <= 0 || (TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0 && w <= wrapWidth)))
-        return SurfacePtr(TTF_RenderUTF8_Blended(f, line.c_str(), white));
+        return hasDigit(line) ? renderTabular(f, line)
+                              : SurfacePtr(TTF_RenderUTF8_Blended(f, line.c_str(), white));
     return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(f, line.c_str(), white,
                                                      static_cast<Uint32>(std::max(0, wrapWidth))));
 }
@@ -191,6 +259,7 @@ float FontBook::textWidth(std::string_view line, int pixelSize, bool bold) {
     const std::string text(line);
     int w = 0, h = 0;
     if (!f || text.empty() || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    if (hasDigit(text)) tabularPieces(f, text, w);
     return static_cast<float>(w);
 }
 

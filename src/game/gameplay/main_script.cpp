@@ -82,6 +82,7 @@ void MainScript::start() {
     Constants::StarCount = 3;
     Constants::customerCount = 0;
     Constants::ServedCustomersCount = 0;
+    lost_ = 0;
     if (totalCustomersText) totalCustomersText->text = std::to_string(level().totalCustomer);
     BringCustomer();
     counter1 = counter2 = counter3 = counter4 = counter5 = counter6 = 0;
@@ -517,6 +518,7 @@ void MainScript::Patience() {
 
 void MainScript::loseCustomer() {
     if (!endVisit()) return;
+    ++lost_;
     cancelInvoke("Patience");
     if (customerNumber >= 0 && customerNumber < kLooks)
         if (SpriteAnimation* walk = animation(customerNumber)) walk->setEnabled(false);

@@ -124,6 +124,10 @@ class MainScript : public Behaviour<MainScript> {
     void CustomerSuccessfullyServed();
     void CoinsPaid();
 
+    // Customers of this level who walked out unserved, and the customers the level brings.
+    int lostCustomers() const { return lost_; }
+    int levelCustomers() const { return level().totalCustomer; }
+
     // The visit on stage: its number and whether it is still going on.
     int visitNumber() const { return visit_; }
     bool visitOngoing() const { return visitOpen_; }
@@ -168,6 +172,7 @@ class MainScript : public Behaviour<MainScript> {
 
     int visit_ = 0;
     bool visitOpen_ = false;
+    int lost_ = 0;
     std::deque<int> landings_;  // goods in flight to the trolley, in the order they were tapped
 };
 

@@ -40,12 +40,21 @@ SvgAsset button(std::string name, const BlockColours& colours) {
     return c.finish(std::move(name));
 }
 
+// Opaque, so that nothing of the shop shows through the figures on it.
 SvgAsset hudPill() {
     Canvas c(260, 72);
-    c.rect(2, 2, 256, 68, 34, solid(ink::outline, 0.55));
-    c.rect(4, 4, 252, 64, 32, stroke(ink::white, 2, 0.2));
+    c.rect(2, 2, 256, 68, 34, solid(ink::charcoal));
+    c.rect(4, 4, 252, 64, 32, stroke(ink::white, 2, 0.35));
     c.rect(26, 9, 200, 7, 3.5, solid(ink::white, 0.12));
     return c.finish("hud_pill");
+}
+
+// The red tag on the customers pill that counts the customers who walked out.
+SvgAsset hudBadge() {
+    Canvas c(104, 44);
+    c.rect(2, 2, 100, 40, 20, inked(ink::tomato, 3));
+    c.rect(16, 7, 72, 5, 2.5, solid(ink::white, 0.3));
+    return c.finish("hud_badge");
 }
 
 SvgAsset bannerStrip() {
@@ -143,6 +152,7 @@ SvgAssets uiArt() {
     out.push_back(button("button_disabled", {ink::grey, ink::greyShade, ink::greyLight}));
     parts::addIcons(out);
     out.push_back(hudPill());
+    out.push_back(hudBadge());
     out.push_back(bannerStrip());
     out.push_back(levelTile(false));
     out.push_back(levelTile(true));

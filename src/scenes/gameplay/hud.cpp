@@ -1,6 +1,6 @@
-// The HUD in the top-right corner, clear of the shelves and the till: a column of three pills
-// beside the pause button, the level clock on top, then the customers of the level so far and
-// the coins the player has. The column ends above the aisle's top shelf and the terminal.
+// The HUD in the top-right corner, clear of the aisle's signs, the order bubble and the till:
+// a column of three opaque pills beside the pause button, the level clock on top, then the
+// customers served out of the level's (with a red tag once any walked out), then the coins.
 
 #include <cstdio>
 
@@ -8,6 +8,7 @@
 #include "game/level/count_down.hpp"
 #include "game/level/ui_helper.hpp"
 #include "game/menus/game_player_prefs.hpp"
+#include "game/presentation/customer_tally.hpp"
 #include "game/state/constants.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/gameplay/gameplay_builders.hpp"
@@ -51,14 +52,17 @@ void addClock(Object& hud) {
 void buildHud(Scene& s) {
     addClock(*s.hud);
 
+    // Served out of the level's customers, one text so that its figures space evenly, and a
+    // red tag once anybody walked out.
     Object& customers = pill(*s.hud, "CustomersPill", "customer_icon", 1);
-    Text& visited = caption(customers, "Visited", "0", 38, {-4, 0}, {64, 60}, Color::white());
-    visited.align = TextAlign::Right;
-    caption(customers, "Slash", "/", 38, {40, 0}, {24, 60}, Color::white());
-    Text& total = caption(customers, "Total", "0", 38, {86, 0}, {64, 60}, Color::white());
-    total.align = TextAlign::Left;
-    s.main->totalVisitingCustomersText = &visited;
-    s.main->totalCustomersText = &total;
+    Text& served = caption(customers, "Served", "0/0", 38, {-12, 0}, {110, 60}, Color::white());
+    Image& badge = picture(customers, "LostBadge", "hud_badge", {78, 0});
+    Text& lost = caption(badge.object(), "Lost", "", 24, {0, 1}, {96, 40}, Color::white());
+    badge.object().setActive(false);
+    CustomerTally& tally = customers.add<CustomerTally>();
+    tally.served = &served;
+    tally.lostBadge = &badge.object();
+    tally.lost = &lost;
 
     Object& cash = pill(*s.hud, "CashPill", "coin_icon", 2);
     Text& coins = caption(cash, "Cash", "0", 38, {24, 0}, {160, 60}, Color::white());

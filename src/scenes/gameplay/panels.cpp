@@ -8,6 +8,7 @@
 #include "game/level/ui_helper.hpp"
 #include "game/presentation/pop_in.hpp"
 #include "game/presentation/revive_reason.hpp"
+#include "game/presentation/stars_reason.hpp"
 #include "game/state/constants.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/common/web_addresses.hpp"
@@ -32,13 +33,14 @@ Button& round(Object& card, std::string name, std::string_view icon, Vec2 at, Co
     return b;
 }
 
-// A row of an icon and a line of text.
-void line(Object& card, std::string name, std::string_view icon, Vec2 at, std::string text,
-          int fontSize = 30) {
+// A row of an icon and a line of text `width` wide.
+Text& line(Object& card, std::string name, std::string_view icon, Vec2 at, std::string text,
+           int fontSize = 30, float width = 440) {
     picture(card, name + "Icon", icon, at, {52, 52});
-    Text& t = caption(card, std::move(name), std::move(text), fontSize, at + Vec2{250, 0},
-                      {440, 56}, ui::kInk);
+    Text& t = caption(card, std::move(name), std::move(text), fontSize,
+                      at + Vec2{30 + width / 2, 0}, {width, 56}, ui::kInk);
     t.align = TextAlign::Left;
+    return t;
 }
 
 // The customers the level being played brings.
@@ -54,15 +56,20 @@ Object& objective(Scene& s, const std::vector<Customers>& table) {
     const int customers = customersOf(table);
     caption(card, "Goal", "Serve " + std::to_string(customers) + " customers", 44, {0, 120},
             {640, 64}, ui::kInk);
-    // From level 4 on a fourth line tells how the last customer pays at the terminal.
     using Method = PaymentChoice::Method;
     const Method last = PaymentChoice::methodFor(Constants::LevelNumber, customers, customers);
-    const float pitch = last == Method::Cash ? 64 : 52;
-    const float top = last == Method::Cash ? 40 : 58;
-    line(card, "Pick", "emoji_cart", {-250, top}, "Tap the goods they ask for");
-    line(card, "Ring", "emoji_receipt", {-250, top - pitch}, "Key each price into the till");
-    line(card, "Change", "coin_icon", {-250, top - 2 * pitch}, "Count out their change");
-    if (last != Method::Cash) {
+    const bool terminal = last != Method::Cash;
+    const float pitch = terminal ? 47 : 54;
+    const float top = terminal ? 66 : 58;
+    constexpr float kIcons = -290;
+    constexpr float kWidth = 560;
+    line(card, "Pick", "emoji_cart", {kIcons, top}, "Tap the goods they ask for", 30, kWidth);
+    line(card, "Ring", "emoji_receipt", {kIcons, top - pitch}, "Key each price into the till", 30,
+         kWidth);
+    line(card, "Change", "coin_icon", {kIcons, top - 2 * pitch}, "Count out their change", 30,
+         kWidth);
+    // From level 4 on a line tells how the last customer pays at the terminal.
+    if (terminal) {
         struct Terminal {
             const char* icon;
             Vec2 size;
@@ -73,11 +80,16 @@ Object& objective(Scene& s, const std::vector<Customers>& table) {
             {"phone", {28, 52}, "The last one pays by phone"},
             {"eye_scanner", {52, 52}, "The last one pays by eye scan"}};
         const Terminal& t = kLines[static_cast<std::size_t>(last)];
-        const Vec2 at{-250, top - 3 * pitch};
+        const Vec2 at{kIcons, top - 3 * pitch};
         picture(card, "TerminalIcon", t.icon, at, t.size);
-        Text& text = caption(card, "Terminal", t.text, 30, at + Vec2{250, 0}, {440, 56}, ui::kInk);
+        Text& text = caption(card, "Terminal", t.text, 30, at + Vec2{30 + kWidth / 2, 0},
+                             {kWidth, 56}, ui::kInk);
         text.align = TextAlign::Left;
     }
+    // How the stars are kept: a star goes the first time a patience bar falls below half, and
+    // another the first time one falls below a quarter.
+    line(card, "Stars", "star_full", {kIcons, top - (terminal ? 4 : 3) * pitch},
+         "Patience above half keeps 3 stars", 30, kWidth);
     wide(card, "Play", "button_primary", {0, -180}, "Let's go!", *s.screen,
          "CloseObjectivePressedTimeDelay", 0.9f);
     return *card.parent();
@@ -85,8 +97,19 @@ Object& objective(Scene& s, const std::vector<Customers>& table) {
 
 Object& pause(Scene& s) {
     Object& card = ui::panel(*s.panels, "PausePanel", "panel_small", "Paused");
-    wide(card, "Resume", "button_primary", {0, 16}, "Resume", *s.screen, "ResumeDelay", 0.9f);
-    wide(card, "Home", "button_secondary", {0, -92}, "Main menu", *s.screen, "PauseHomeDelay",
+    // The level's customers and the visits so far (a revived level has one visit more).
+    const auto figure = [&](const char* name, const char* label, float x) -> Text& {
+        Text& l = caption(card, std::string(name) + "Label", label, 26, {x - 80, 56}, {200, 40},
+                          ui::kInk);
+        l.align = TextAlign::Right;
+        Text& n = caption(card, name, "0", 30, {x + 60, 56}, {60, 40}, ui::kInk);
+        n.align = TextAlign::Left;
+        return n;
+    };
+    s.main->totalCustomersText = &figure("LevelCustomers", "Customers", -110);
+    s.main->totalVisitingCustomersText = &figure("VisitsDone", "Visits done", 150);
+    wide(card, "Resume", "button_primary", {0, -8}, "Resume", *s.screen, "ResumeDelay", 0.9f);
+    wide(card, "Home", "button_secondary", {0, -110}, "Main menu", *s.screen, "PauseHomeDelay",
          0.9f);
     return *card.parent();
 }
@@ -110,15 +133,20 @@ Object& success(Scene& s, const std::vector<Customers>& table) {
         s.screen->Stars.push_back(&o);
     }
     const int customers = customersOf(table);
-    line(card, "ServedLabel", "customer_icon", {-190, 12}, "Customers served", 32);
-    Text& served = caption(card, "Served", "0", 38, {150, 12}, {70, 56}, ui::kInk);
+    line(card, "ServedLabel", "customer_icon", {-190, 34}, "Customers served", 32);
+    Text& served = caption(card, "Served", "0", 38, {150, 34}, {70, 56}, ui::kInk);
     served.align = TextAlign::Right;
-    Text& of = caption(card, "OfCustomers", "/" + std::to_string(customers), 38, {230, 12},
+    Text& of = caption(card, "OfCustomers", "/" + std::to_string(customers), 38, {224, 34},
                        {80, 56}, ui::kInk);
     of.align = TextAlign::Left;
-    line(card, "CoinsLabel", "coin_icon", {-190, -50}, "Your coins", 32);
-    Text& cash = caption(card, "Coins", "0", 38, {190, -50}, {150, 56}, ui::kInk);
+    line(card, "CoinsLabel", "coin_icon", {-190, -22}, "Your coins", 32);
+    Text& cash = caption(card, "Coins", "0", 38, {190, -22}, {150, 56}, ui::kInk);
     cash.align = TextAlign::Right;
+    // Why stars were lost, or that none was.
+    StarsReason& why = card.parent()->add<StarsReason>();
+    why.line = &line(card, "StarsWhy", "star_full", {-190, -80}, "", 28, 520);
+    why.byStars = {"Customers waited far too long", "A customer waited too long",
+                   "Every customer was served in good time"};
     s.screen->TotalCustomersServed = &served;
     s.screen->TotalCustomers = &of;
     s.screen->TotalCash = &cash;
