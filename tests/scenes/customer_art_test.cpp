@@ -46,11 +46,14 @@ TEST(CustomerArt, EveryLookHasEveryFrameOnce) {
     const auto assets = customerArt();
     const auto named = byName();
     EXPECT_EQ(assets.size(), named.size()) << "names are unique";
-    EXPECT_EQ(named.size(), static_cast<size_t>(kCustomerLooks * (1 + kWalkFrames + kFrontFrames)));
+    EXPECT_EQ(named.size(),
+              static_cast<size_t>(kCustomerLooks * (1 + 2 * kWalkFrames + kFrontFrames)));
     for (int l = 0; l < kCustomerLooks; ++l) {
         EXPECT_TRUE(named.count(name(l, "side")));
-        for (int f = 0; f < kWalkFrames; ++f)
+        for (int f = 0; f < kWalkFrames; ++f) {
             EXPECT_TRUE(named.count(name(l, "walk" + std::to_string(f))));
+            EXPECT_TRUE(named.count(name(l, "upset" + std::to_string(f))));
+        }
         for (int f = 0; f < kFrontFrames; ++f)
             EXPECT_TRUE(named.count(name(l, "front" + std::to_string(f))));
     }
@@ -87,6 +90,27 @@ TEST(CustomerArt, ConsecutiveWalkFramesDiffer) {
             EXPECT_NE(std::memcmp(a->pixels, b->pixels, static_cast<size_t>(a->pitch) * a->h), 0)
                 << "look " << l << " frames " << f << " and " << next;
         }
+    }
+}
+
+// A customer walking out in a huff takes the same stride with another face.
+TEST(CustomerArt, AnUpsetStrideDiffersOnlyInTheFace) {
+    const auto named = byName();
+    for (int l = 0; l < kCustomerLooks; ++l) {
+        Surface calm = rasterise(named.at(name(l, "walk0")));
+        Surface upset = rasterise(named.at(name(l, "upset0")));
+        ASSERT_TRUE(calm && upset);
+        int firstRow = -1, lastRow = -1;
+        const auto* a = static_cast<const Uint8*>(calm->pixels);
+        const auto* b = static_cast<const Uint8*>(upset->pixels);
+        for (int y = 0; y < calm->h; ++y)
+            if (std::memcmp(a + y * calm->pitch, b + y * upset->pitch,
+                            static_cast<size_t>(calm->w) * 4) != 0) {
+                if (firstRow < 0) firstRow = y;
+                lastRow = y;
+            }
+        ASSERT_GE(firstRow, 0) << "look " << l << " shows no other face";
+        EXPECT_LT(lastRow - firstRow, kCustomerHeight / 8) << "look " << l << ": only the face";
     }
 }
 

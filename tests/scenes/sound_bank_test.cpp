@@ -50,7 +50,8 @@ constexpr Expected kExpected[] = {
     {"coin", 0.2, 0.4, false},       {"cash_register", 0.5, 0.9, false},
     {"key", 0.04, 0.1, false},       {"success", 1.2, 1.8, false},
     {"fail", 1.0, 1.5, false},       {"scan", 0.2, 0.35, false},
-    {"star", 0.2, 0.35, false},      {"music_gameplay", 8.0, 16.0, true},
+    {"star", 0.2, 0.35, false},      {"nope", 0.2, 0.35, false},
+    {"walk_out", 0.4, 0.6, false},   {"music_gameplay", 8.0, 16.0, true},
     {"music_menu", 8.0, 16.0, true},
 };
 

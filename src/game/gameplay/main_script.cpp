@@ -535,6 +535,8 @@ void MainScript::loseCustomer() {
     if (aisle) aisle->ShowNextButton();
     resetWall();
     invokeForVisit("NextCustomerOfVisit", 3.0);
+    setActive(OrderBox, false);  // they gave up on their order
+    onCustomerLost.fire();
 }
 
 void MainScript::CustomerSuccessfullyServed() {

@@ -10,6 +10,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/handle.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/scene_event.hpp"
 
 namespace tilltime {
 
@@ -91,6 +92,9 @@ class MainScript : public Behaviour<MainScript> {
     ClipPtr ItemDoneSound;
     Ref<Object> TweenClick;  // carries the OnClickPlayTween of the counter
     std::vector<Ref<Object>> ItemsToSetActiveFalse;
+    // Fired the moment a customer runs out of patience and walks out, for the scene to make
+    // it seen and heard.
+    SceneEvent onCustomerLost;
 
     // The customer cycle.
     void BringCustomer();

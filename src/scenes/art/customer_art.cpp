@@ -405,7 +405,8 @@ struct SidePose {
     double phase = 0;  // stride phase in radians, drives the little sways
     double nearThigh = 0, nearShin = 0, farThigh = 0, farShin = 0;  // degrees, + forward
     double nearUpper = 0, nearFore = 0, farUpper = 0, farFore = 0;
-    double lean = 0;  // forward lean of the upper body, degrees
+    double lean = 0;     // forward lean of the upper body, degrees
+    bool upset = false;  // walking out in a huff: a frown under a knitted brow
 };
 
 SidePose walkPose(int frame) {
@@ -590,7 +591,7 @@ void sideHair(Svg& svg, const Look& lk, const HeadSpace& h) {
     }
 }
 
-void sideBeard(Svg& svg, const Look& lk, const HeadSpace& h) {
+void sideBeard(Svg& svg, const Look& lk, const HeadSpace& h, bool upset) {
     Path beard;
     beard.move(h(0.04, -0.05))
         .line(h(0.18, -0.05))
@@ -602,7 +603,8 @@ void sideBeard(Svg& svg, const Look& lk, const HeadSpace& h) {
         .close();
     svg.shape(beard, lk.hair.base);
     svg.stroke(Path().move(h(0.3, 0.75)).quad(h(0.5, 0.9), h(0.7, 0.8)), lk.hair.light, 3);
-    const Path smile = Path().move(h(0.62, 0.56)).quad(h(0.76, 0.64), h(0.9, 0.55));
+    const Path smile = upset ? Path().move(h(0.62, 0.62)).quad(h(0.76, 0.52), h(0.9, 0.62))
+                             : Path().move(h(0.62, 0.56)).quad(h(0.76, 0.64), h(0.9, 0.55));
     svg.stroke(smile, "#F7E3DA", 3);
     svg.stroke(smile, kInk, 1.5);
 }
@@ -620,7 +622,7 @@ void sideGlasses(Svg& svg, const HeadSpace& h) {
 }
 
 // A head in profile, looking right: round skull, a nose bump, one eye, an ear, hair on top.
-void sideHead(Svg& svg, const Look& lk, Pt centre, double phase) {
+void sideHead(Svg& svg, const Look& lk, Pt centre, double phase, bool upset) {
     const HeadSpace h{centre, lk.body.head};
     sideHairBehind(svg, lk, h, phase);
     Path head;
@@ -647,13 +649,18 @@ void sideHead(Svg& svg, const Look& lk, Pt centre, double phase) {
     svg.ellipse(h(-0.1, 0.08), 0.15 * h.r, 0.21 * h.r, lk.skin.base);  // ear
     svg.stroke(Path().move(h(-0.12, 0.0)).quad(h(-0.02, 0.08), h(-0.1, 0.16)), lk.skin.shade, 2.5);
     svg.ellipse(h(0.5, 0.32), 0.15 * h.r, 0.09 * h.r, kCheek, false, 0.55);
-    if (!lk.glasses) {
+    if (upset) {
+        // the brow knits down towards the nose, over the glasses too
+        svg.stroke(Path().move(h(0.4, -0.36)).line(h(0.76, -0.22)), kInk, 3.5);
+    } else if (!lk.glasses) {
         svg.stroke(Path().move(h(0.42, -0.28)).quad(h(0.57, -0.36), h(0.72, -0.28)), kInk, 3);
     }
     svg.ellipse(h(0.58, -0.04), 0.09 * h.r, 0.14 * h.r, kInk, false);
     svg.circle(h(0.61, -0.09), 0.035 * h.r, "#FFFFFF", false);
     if (lk.beard) {
-        sideBeard(svg, lk, h);
+        sideBeard(svg, lk, h, upset);
+    } else if (upset) {
+        svg.stroke(Path().move(h(0.62, 0.6)).quad(h(0.76, 0.48), h(0.9, 0.6)), kInk, 3);
     } else {
         svg.stroke(Path().move(h(0.6, 0.5)).quad(h(0.76, 0.62), h(0.9, 0.48)), kInk, 3);
     }
@@ -881,7 +888,7 @@ std::string sideFrame(const Look& lk, const SidePose& pose) {
     sideTorso(svg, lk, hipY);
     if (lk.carry == Carry::Backpack) sideBackpack(svg, lk, sy);
     if (lk.carry == Carry::Tote) sideTote(svg, lk, sy, hipY, 3 * std::sin(pose.phase + 1.0));
-    sideHead(svg, lk, headCentre, pose.phase);
+    sideHead(svg, lk, headCentre, pose.phase, pose.upset);
     if (lk.carry == Carry::Basket) {
         sideBasketArm(svg, lk, shoulder, pose.nearUpper);
     } else {
@@ -1471,13 +1478,16 @@ std::string frontFrame(const Look& lk, const FrontPose& pose) {
 
 SvgAssets customerArt() {
     SvgAssets assets;
-    assets.reserve(kCustomerLooks * (1 + kWalkFrames + kFrontFrames));
+    assets.reserve(kCustomerLooks * (1 + 2 * kWalkFrames + kFrontFrames));
     for (int l = 0; l < kCustomerLooks; ++l) {
         const Look& lk = look(l);
         const std::string prefix = "customer" + std::to_string(l) + '_';
         assets.push_back({prefix + "side", sideFrame(lk, standPose())});
         for (int f = 0; f < kWalkFrames; ++f) {
             assets.push_back({prefix + "walk" + std::to_string(f), sideFrame(lk, walkPose(f))});
+            SidePose huff = walkPose(f);
+            huff.upset = true;
+            assets.push_back({prefix + "upset" + std::to_string(f), sideFrame(lk, huff)});
         }
         for (int f = 0; f < kFrontFrames; ++f) {
             assets.push_back({prefix + "front" + std::to_string(f), frontFrame(lk, idlePose(f))});

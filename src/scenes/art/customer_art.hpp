@@ -20,7 +20,8 @@ inline constexpr int kFrontFrames = 4;
 inline constexpr int kCustomerWidth = 200;
 inline constexpr int kCustomerHeight = 400;
 
-// All customer pictures, named "customer{L}_walk{F}" (F in 0..kWalkFrames-1),
+// All customer pictures, named "customer{L}_walk{F}" and "customer{L}_upset{F}" (the same
+// stride, walking out in a huff with a frown; F in 0..kWalkFrames-1),
 // "customer{L}_front{F}" (F in 0..kFrontFrames-1) and "customer{L}_side" (standing still,
 // side view) for every look L in 0..kCustomerLooks-1.
 SvgAssets customerArt();

@@ -98,6 +98,7 @@ void addWallGood(Scene& s, Object& shelves, int index, Vec2 at) {
     pulse.ease = Ease::InOut;
     pulse.setEnabled(false);
     button.onClick.add(pulse, "ResetToBeginning");  // once picked it stands still, at rest
+    refuseTaps(good, "not wanted: " + std::string(kGoods[static_cast<std::size_t>(index)].name));
     s.main->itemsArray[static_cast<std::size_t>(index)].itemsOnWall = &good;
 }
 
@@ -135,6 +136,7 @@ Object& addMoveOverlay(Object& market) {
     Image& pill = picture(overlay, "Walking", "hud_pill", {0, -250});
     picture(pill.object(), "Cart", "emoji_cart", {-86, 0}, {48, 48});
     caption(pill.object(), "Label", "On the way...", 28, {22, 0}, {180, 56}, Color::white());
+    refuseTaps(overlay, "busy: the aisle is moving", &pill.object());
     overlay.setActive(false);
     return overlay;
 }

@@ -54,6 +54,7 @@ Object& addCoin(Scene& s, Object& tray, int dollars, float x, const char* pay) {
     coin.onClick.add(*s.cash, pay);
     replayOn(coin.onClick, punch);
     coin.onClick.add(soundCue(o, "coin"), "Play");
+    refuseTaps(o, "busy: coin " + std::to_string(dollars) + " on its way");
     o.setActive(false);
     return o;
 }

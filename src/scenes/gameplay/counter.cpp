@@ -104,6 +104,7 @@ Object& addCounterGood(Scene& s, Object& panel, int slot, int place) {
     if (place == 0) replayOn(tap, *tag.getAll<TweenPosition>()[0]);
     tap.add(once, "Taken");
     tap.add(soundCue(good, "item_tap"), "Play");
+    refuseTaps(good, "already rung up");
     s.main->ItemsInOrderListCounter[static_cast<std::size_t>(slot)] = &image;
     return good;
 }

@@ -5,8 +5,12 @@
 #include "engine/render/assets.hpp"
 #include "game/gameplay/market_scroller.hpp"
 #include "game/presentation/fill_tint.hpp"
+#include "game/presentation/mood_face.hpp"
+#include "game/presentation/pop_in.hpp"
+#include "game/presentation/show_hide.hpp"
 #include "game/presentation/sprite_animation.hpp"
 #include "game/presentation/tweens_on_show.hpp"
+#include "game/presentation/upset_walk.hpp"
 #include "scenes/art/customer_art.hpp"
 #include "scenes/art/shop_art.hpp"
 #include "scenes/common/game_assets.hpp"
@@ -73,6 +77,48 @@ void addPatienceBar(Scene& s, Object& root) {
     tint.low = Color::hex(0xFF4D4D);
     fill.color = tint.full;
     s.main->health = &bar;
+
+    // Their face at the bar's right end: content, then impatient below half, upset below a
+    // quarter and as they walk out.
+    Assets& assets = root.world().service<Assets>();
+    auto face = [&](const char* name, std::string_view emoji) {
+        return assets.has(name) ? assets.sprite(name) : assets.addEmoji(name, emoji, 48);
+    };
+    const SpritePtr content = face("face_content", "🙂");
+    Image& mood = picture(root, "Mood", "face_content", {118, 432});
+    MoodFace& faces = mood.object().add<MoodFace>();
+    faces.bar = &fill;
+    faces.content = content;
+    faces.impatient = face("face_impatient", "😟");
+    faces.upset = face("face_upset", "😠");
+}
+
+// Over the head of a customer who walks out: an anger mark that pops up, gone with the next
+// customer.
+void addAngerMark(Scene& s, Object& root) {
+    Assets& assets = root.world().service<Assets>();
+    if (!assets.has("anger_mark")) assets.addEmoji("anger_mark", "💢", 64);
+    Image& mark = picture(root, "AngerMark", "anger_mark", {58, 372}, {64, 64});
+    Object& o = mark.object();
+    TweenScale& pop = o.add<TweenScale>();
+    pop.from = {0.2f, 0.2f, 1};
+    pop.to = {1, 1, 1};
+    pop.duration = 0.3f;
+    pop.ease = Ease::BackOut;
+    pop.setEnabled(false);
+    o.add<PopIn>();
+    o.add<ShowHide>();
+    // ... and the look's walk gets a frown for the way out.
+    UpsetWalk& huff = o.add<UpsetWalk>();
+    huff.figure = s.main->currentCustomer;
+    for (int l = 0; l < art::kCustomerLooks; ++l) {
+        std::vector<SpritePtr>& frames = huff.upset.emplace_back();
+        for (int f = 0; f < art::kWalkFrames; ++f)
+            frames.push_back(assets.sprite(look(l, "upset") + std::to_string(f)));
+    }
+    o.setActive(false);
+    s.main->onCustomerLost.add(*o.get<ShowHide>(), "Show");
+    s.main->ItemsToSetActiveFalse.push_back(&o);
 }
 
 Object& wheel(Object& trolley, std::string name, Vec2 at, Color shade) {
@@ -147,6 +193,7 @@ void buildCustomer(Scene& s) {
     addFigure(s, root);
     addTrolley(s, root);
     addPatienceBar(s, root);
+    addAngerMark(s, root);
     s.main->CustomerRoot = &root;
 }
 

@@ -70,6 +70,9 @@ Text& caption(Object& parent, std::string name, std::string text, int fontSize, 
               Vec2 size, Color color);
 // A one-shot sound cue on `o`, for scene events.
 Component& soundCue(Object& o, std::string_view clip, float volume = 1);
+// Makes a tap on `o` that does nothing answer with a wobble (of `shaken`, or `o` itself) and
+// the soft "no", with "Tap refused: `what`" in the log.
+void refuseTaps(Object& o, std::string what, Object* shaken = nullptr);
 // Wires `event` to reset `tween` and play it forward.
 void replayOn(SceneEvent& event, Tweener& tween);
 // A hand pointing up at the centre of its parent, bobbing; `scale` is its size.

@@ -9,6 +9,8 @@
 #include "game/level/ui_helper.hpp"
 #include "game/menus/game_player_prefs.hpp"
 #include "game/presentation/customer_tally.hpp"
+#include "game/presentation/pop_in.hpp"
+#include "game/presentation/toast.hpp"
 #include "game/state/constants.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/gameplay/gameplay_builders.hpp"
@@ -47,6 +49,26 @@ void addClock(Object& hud) {
     // Its own rating stays unused: the level's stars are the customer loop's.
 }
 
+// "Customer left!" for a moment, with the sound of them walking out in a huff.
+void addWalkOutToast(Scene& s) {
+    Image& card = picture(*s.hud, "WalkOutToast", "prompt_pill", {0, 170});
+    Object& toast = card.object();
+    toast.transform.scale = {0.62f, 0.62f, 1};
+    picture(toast, "Face", "face_upset", {-226, 0}, {68, 68});
+    caption(toast, "Message", "Customer left!", 52, {36, 2}, {440, 76}, Color::hex(0xFF8A7E));
+    TweenScale& pop = toast.add<TweenScale>();
+    pop.from = {0.4f, 0.4f, 1};
+    pop.to = toast.transform.scale;
+    pop.duration = 0.3f;
+    pop.ease = Ease::BackOut;
+    pop.setEnabled(false);
+    toast.add<PopIn>();
+    Toast& shown = toast.add<Toast>();
+    toast.setActive(false);
+    s.main->onCustomerLost.add(shown, "Show");
+    s.main->onCustomerLost.add(soundCue(toast, "walk_out"), "Play");
+}
+
 }  // namespace
 
 void buildHud(Scene& s) {
@@ -67,6 +89,8 @@ void buildHud(Scene& s) {
     Object& cash = pill(*s.hud, "CashPill", "coin_icon", 2);
     Text& coins = caption(cash, "Cash", "0", 38, {24, 0}, {160, 60}, Color::white());
     s.store->m_Cash = &coins;
+
+    addWalkOutToast(s);
 
     Button& pause = ui::button(*s.hud, "Pause", "icon_pause", {586, 304});
     pause.object().transform.scale = {0.8f, 0.8f, 1};

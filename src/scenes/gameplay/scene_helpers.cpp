@@ -1,4 +1,5 @@
 #include "engine/audio/audio.hpp"
+#include "game/presentation/refuse_tap.hpp"
 #include "game/presentation/sound_cue.hpp"
 #include "scenes/art/shop_art.hpp"
 #include "scenes/common/ui_build.hpp"
@@ -23,6 +24,13 @@ Component& soundCue(Object& o, std::string_view clip, float volume) {
     cue.clip = o.world().service<Audio>().clip(clip);
     cue.volume = volume;
     return cue;
+}
+
+void refuseTaps(Object& o, std::string what, Object* shaken) {
+    RefuseTap& refuse = o.add<RefuseTap>();
+    refuse.what = std::move(what);
+    refuse.clip = o.world().service<Audio>().clip("nope");
+    if (shaken) refuse.shaken = shaken;
 }
 
 void replayOn(SceneEvent& event, Tweener& tween) {

@@ -62,6 +62,7 @@ Object& addKey(Scene& s, Object& till, const Key& key, Vec2 at) {
 
     button.onClick.add(*s.till, "InputFromCalculator", Arg{Ref<Object>(&o)});
     button.onClick.add(soundCue(o, "key", 0.8f), "Play");
+    refuseTaps(o, "locked key " + std::string(key.name));
     return o;
 }
 

@@ -346,11 +346,28 @@ PcmClip star() {
     return finishEffect("star", t.samples(), kEffectPeak);
 }
 
+// A soft "uh-uh" for a tap that does nothing: two low, short, falling notes, played quieter
+// than the game's other effects so that it tells without scolding.
+PcmClip nope() {
+    Track t(samplesFor(0.3), false);
+    t.mix(0.0, glideTone(0.1, 415.0, 392.0, 0.03, 0.004, 0.05, 0.15f), 0.8f);
+    t.mix(0.13, glideTone(0.16, 330.0, 294.0, 0.05, 0.004, 0.07, 0.15f), 0.8f);
+    return finishEffect("nope", t.samples(), kEffectPeak);
+}
+
+// A customer walking out in a huff: a "hmph" that slides down, with a breath of noise.
+PcmClip walkOut() {
+    Track t(samplesFor(0.55), false);
+    t.mix(0.0, glideTone(0.5, 560.0, 170.0, 0.14, 0.01, 0.16, 0.35f), 0.9f);
+    t.mix(0.0, noiseHit(0.18, 900.0, 0.8, 0.05, 29u), 0.25f);
+    return finishEffect("walk_out", t.samples(), kEffectPeak);
+}
+
 }  // namespace
 
 std::vector<PcmClip> synthesizeSounds() {
     std::vector<PcmClip> clips;
-    clips.reserve(13);
+    clips.reserve(15);
     clips.push_back(click());
     clips.push_back(popup());
     clips.push_back(itemDone());
@@ -362,6 +379,8 @@ std::vector<PcmClip> synthesizeSounds() {
     clips.push_back(fail());
     clips.push_back(scan());
     clips.push_back(star());
+    clips.push_back(nope());
+    clips.push_back(walkOut());
     clips.push_back(gameplayMusic());
     clips.push_back(menuMusic());
     return clips;
