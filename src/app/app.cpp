@@ -15,9 +15,11 @@
 #include "engine/world.hpp"
 #include "game/state/constants.hpp"
 #include "platform/ads/ad_service.hpp"
+#include "platform/analytics/analytics_service.hpp"
 #include "platform/os/data_dir.hpp"
 #include "platform/os/url_opener.hpp"
 #include "scenes/common/game_assets.hpp"
+#include "scenes/common/house_ads.hpp"
 #include "scenes/scene_list.hpp"
 
 #ifndef TILLTIME_VERSION
@@ -109,7 +111,8 @@ int runApp(int argc, char** argv) {
         trace = std::make_unique<TraceFile>(world, stdout, false);
     }
 
-    world.prefs().open(os::dataDir(options->dataDir) / "prefs.txt");
+    const std::filesystem::path dataDir = os::dataDir(options->dataDir);
+    world.prefs().open(dataDir / "prefs.txt");
     if (options->seed) world.random().seed(*options->seed);
     if (options->level) Constants::LevelNumber = *options->level;
     if (options->headless) {
@@ -126,7 +129,11 @@ int runApp(int argc, char** argv) {
     registerScenes(world.scenes());
     // The outside services are up before the first scene, as they would be on a phone.
     loadGameAssets(world);
-    AdService::ensure(world).setShowBannersAndInterstitials(!options->noAds);
+    AdService& ads = AdService::ensure(world);
+    ads.setHouseAds(houseAds());
+    ads.setShowBannersAndInterstitials(!options->noAds);
+    AnalyticsService& analytics = AnalyticsService::ensure(world);
+    if (!options->noAnalytics) analytics.writeTo(dataDir / "analytics.jsonl");
     if (options->scene) {
         if (world.scenes().indexOf(*options->scene) < 0) {
             std::fprintf(stderr, "tilltime: there is no scene named '%s'\n\n%s",

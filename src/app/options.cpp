@@ -23,7 +23,8 @@ std::string usageText() {
            "  --level N           play level N (from 1)\n"
            "  --frames N          quit after N frames\n"
            "  --screenshot FILE   save the last frame as a PNG (with --frames)\n"
-           "  --no-ads            show no banners or interstitials\n"
+           "  --no-ads            show no banners, interstitials or icon ads\n"
+           "  --no-analytics      keep no analytics file (events still go to the trace)\n"
            "  --help              show this text\n"
            "  --version           show the version\n";
 }
@@ -49,6 +50,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.version = true;
         } else if (a == "--no-ads") {
             o.noAds = true;
+        } else if (a == "--no-analytics") {
+            o.noAnalytics = true;
         } else if (a == "--scene") {
             if (!value(v)) return std::nullopt;
             o.scene = v;

@@ -13,6 +13,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool noAds = false;
+    bool noAnalytics = false;
     std::optional<std::string> scene;
     std::optional<std::string> script;
     std::optional<std::string> trace;

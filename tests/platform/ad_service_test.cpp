@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                               R"({"op":"addTestDevice","arg":"tablet-1"})"},
                       Request{"IconAd", [](AdService& a) { a.showIconAd(1, nullptr); },
                               R"({"op":"showIconAd","placement":1})"},
-                      Request{"DestroyIconAd", [](AdService& a) { a.destroyIconAd(1); },
+                      Request{"DestroyIconAd", [](AdService& a) { a.destroyIconAd(1, nullptr); },
                               R"({"op":"destroyIconAd","placement":1})"}),
     [](const auto& info) { return std::string(info.param.name); });
 

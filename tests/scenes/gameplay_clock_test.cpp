@@ -65,6 +65,7 @@ TEST_F(GamePlayClock, StandsStillWhilePaused) {
     open(4);
     closeObjective();
     tap("/HUD/Pause");
+    closeAd();
     const float timer = clock().timer;
     const std::string shown = face();
     wait(5);

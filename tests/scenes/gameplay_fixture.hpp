@@ -147,6 +147,12 @@ class GamePlayScene : public ::testing::Test {
         tap(key("Total"));
         payChange(10 - price % 10);
     }
+    // The player closes the full-screen ad shown over the scene (at the first pause, as a
+    // level ends), with its close button.
+    void closeAd() {
+        ASSERT_TRUE(AdService::Instance()->interstitialShown()) << "no ad is up";
+        tap("/AdService/Interstitial/Card/Close");
+    }
     void closeObjective() {
         wait(0.7);
         tap("/Panels/ObjectivePanel/Card/Play");

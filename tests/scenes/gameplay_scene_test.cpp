@@ -246,6 +246,7 @@ TEST_F(GamePlayScene, TheLevelWonByTapsShowsTheStarsCoinsAndPanel) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 
     // Next leads to the level grid, where the win shows: level 1's stars, level 2 open.
+    closeAd();
     tap("/Panels/SuccessPanel/Card/Next");
     wait(1.1);
     EXPECT_EQ(w.scenes().activeName(), "LevelSelection");
@@ -325,6 +326,7 @@ TEST_F(GamePlayScene, ClosingTheReviveOfferFailsTheLevelAndRestartPlaysItAgain) 
     EXPECT_TRUE(Constants::isLevelFailed);
 
     AdService* ads = AdService::Instance();
+    closeAd();
     tap("/Panels/FailPanel/Card/Restart");
     wait(1.1);
     EXPECT_EQ(w.scenes().activeName(), "GamePlay");
@@ -347,6 +349,7 @@ TEST_F(GamePlayScene, PauseStopsTheLevelAndResumeBringsItBackASecondLater) {
     open(1);
     closeObjective();
     tap("/HUD/Pause");
+    closeAd();
     EXPECT_EQ(w.time().timeScale, 0);
     EXPECT_TRUE(Constants::isLevelPaused);
     EXPECT_TRUE(active("/Panels/PausePanel"));

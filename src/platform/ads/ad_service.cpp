@@ -17,27 +17,78 @@ Ref<AdService>& running() {
     return instance;
 }
 
-// A picture from the game's art when it has one, else a plain rectangle.
+constexpr Color kInk = Color::hex(0x2D2A32);
+constexpr Color kMuted = Color::hex(0x5A5862);
+constexpr double kBannerTurnSeconds = 8;  // each house ad stays this long on the banner
+constexpr double kFadeSeconds = 0.4;
+constexpr double kPopSeconds = 0.3;
+constexpr double kTwoPi = 6.283185307179586;
+
+// A picture from the game's art when it has one, else a plain rectangle. Never a tap target:
+// nothing the ad service draws takes a tap except its own buttons.
 Image& addImage(Object& o, std::string_view sprite, Vec2 size, Color color) {
     Image& image = o.add<Image>();
     if (Assets* assets = o.world().findService<Assets>(); assets && assets->has(sprite))
         image.sprite = assets->sprite(sprite);
     image.size = size;
     image.color = color;
+    image.raycastTarget = false;
     return image;
 }
 
-Text& addText(Object& o, std::string text, int fontSize, Vec2 size, Color color) {
+Text& addText(Object& o, std::string text, int fontSize, Vec2 size, Color color, bool bold = true) {
     Text& t = o.add<Text>();
     t.text = std::move(text);
     t.fontSize = fontSize;
     t.size = size;
     t.color = color;
-    t.bold = true;
+    t.bold = bold;
     return t;
 }
 
-constexpr Color kInk = Color::hex(0x2D2A32);
+Object& child(Object& parent, std::string name, Vec2 at) {
+    Object& o = parent.createChild(std::move(name));
+    o.transform.position = {at.x, at.y, 0};
+    return o;
+}
+
+Button& addButton(Object& o, std::string_view sprite, Vec2 size, AdService& service,
+                  std::string_view op) {
+    Image& image = addImage(o, sprite, size, Color::white());
+    image.raycastTarget = true;
+    Button& button = o.add<Button>();
+    button.onClick.add(service, op);
+    return button;
+}
+
+void setPicture(Object& o, const std::string& name) {
+    Image* image = o.get<Image>();
+    Assets* assets = o.world().findService<Assets>();
+    const bool has = assets && !name.empty() && assets->has(name);
+    image->sprite = has ? assets->sprite(name) : nullptr;
+    o.setActive(has);
+}
+
+void setText(Object& o, const std::string& text) {
+    o.get<Text>()->text = text;
+}
+
+// 0 to 1 over `seconds` after `since`.
+float ramp(double now, double since, double seconds) {
+    const double s = (now - since) / seconds;
+    return static_cast<float>(s < 0 ? 0 : s > 1 ? 1 : s);
+}
+
+// An ease that overshoots a little and settles, for cards popping in.
+float backOut(float s) {
+    const float c = 1.70158f;
+    const float u = s - 1;
+    return 1 + (c + 1) * u * u * u + c * u * u;
+}
+
+float wave(double now, double period, float phase) {
+    return static_cast<float>(std::sin(kTwoPi * (now / period + phase)));
+}
 
 }  // namespace
 
@@ -90,32 +141,45 @@ void AdService::awake() {
     Canvas& canvas = object().get<Canvas>() ? *object().get<Canvas>() : object().add<Canvas>();
     canvas.sortingOrder = 1000;
 
+    // The banner: a strip along the foot of the view, a picture, a headline and a line.
     const float h = ReferenceView::kHeight;
-    Object& banner = object().createChild("Banner");
-    banner.transform.position = {0, -h / 2 + 32, 0};
+    Object& banner = child(object(), "Banner", {0, -h / 2 + 32});
     addImage(banner, "banner_strip", {ReferenceView::kWidth, 64}, Color::hex(0xECECEC));
-    Object& bannerText = banner.createChild("Label");
-    addText(bannerText, "Ad", 24, {1200, 56}, Color::hex(0x6B6B73));
+    addImage(child(banner, "Picture", {-596, 0}), "", {54, 54}, Color::white());
+    Text& title = addText(child(banner, "Title", {-176, 12}), "", 25, {760, 30}, kInk);
+    title.align = TextAlign::Left;
+    Text& line = addText(child(banner, "Line", {-176, -14}), "", 20, {760, 26}, kMuted, false);
+    line.align = TextAlign::Left;
+    addText(child(banner, "Badge", {588, 13}), "Ad", 16, {40, 20}, kMuted);
 
+    // The interstitial and the rewarded video: a card over a veil, the close button in its
+    // corner from the first moment.
     for (const char* name : {"Interstitial", "RewardedVideo"}) {
+        const bool interstitial = std::string_view(name) == "Interstitial";
+        const char* close = interstitial ? "CloseInterstitial" : "CloseRewardedVideo";
         Object& overlay = object().createChild(name);
-        addImage(overlay.createChild("Veil"), "veil", {ReferenceView::kWidth, h},
-                 Color::black().withAlpha(0.6f));
+        Image& veil = addImage(overlay.createChild("Veil"), "veil", {ReferenceView::kWidth, h},
+                               Color::black().withAlpha(0.6f));
+        veil.raycastTarget = true;  // the game under an ad takes no taps
         Object& card = overlay.createChild("Card");
         addImage(card, "panel", {720, 520}, Color::white());
-        Object& title = card.createChild("Title");
-        title.transform.position = {0, 215, 0};
-        addText(title, "Advertisement", 40, {640, 70}, Color::white());
-        Object& body = card.createChild("Body");
-        addText(body, "", 34, {620, 200}, kInk);
-        Object& close = card.createChild("Close");
-        close.transform.position = {0, -185, 0};
-        addImage(close, "button_primary", {320, 96}, Color::white());
-        Button& button = close.add<Button>();
-        button.onClick.add(*this, std::string(name) == "Interstitial" ? "CloseInterstitial"
-                                                                      : "CloseRewardedVideo");
-        addText(close.createChild("Label"), "Close", 34, {300, 80}, kInk);
+        addText(child(card, "Title", {0, 212}), "", 38, {520, 70}, Color::white());
+        addText(child(card, "Badge", {-312, 214}), "Ad", 20, {60, 30}, Color::white());
+        addImage(child(card, "Picture", {-172, -6}), "", {240, 240}, Color::white());
+        addText(child(card, "Body", {150, 52}), "", 32, {340, 190}, kInk);
+        Object& closeButton = child(card, "Close", {306, 212});
+        closeButton.transform.scale = {0.5f, 0.5f, 1};
+        addButton(closeButton, "icon_close", {112, 112}, *this, close);
+        if (interstitial) {
+            Object& go = child(card, "Continue", {150, -150});
+            go.transform.scale = {0.85f, 0.85f, 1};
+            addButton(go, "button_primary", {320, 96}, *this, close);
+            addText(go.createChild("Label"), "Continue", 34, {300, 80}, kInk);
+        } else {
+            addText(child(card, "Countdown", {150, -150}), "", 24, {400, 90}, kMuted);
+        }
     }
+    showOnBanner(houseAd(0));
     refreshOverlays();
 }
 
@@ -123,25 +187,84 @@ void AdService::onDestroy() {
     if (running().get() == this) running().reset();
 }
 
+void AdService::setHouseAds(std::vector<HouseAd> ads) {
+    houseAds_ = std::move(ads);
+    if (object().find("Banner")) showOnBanner(houseAd(bannerTurn_));
+}
+
+const HouseAd& AdService::houseAd(int turn) const {
+    static const HouseAd kOwnName{"", "Till Time", "Thanks for playing!", "Till Time"};
+    if (houseAds_.empty()) return kOwnName;
+    return houseAds_[static_cast<std::size_t>(turn) % houseAds_.size()];
+}
+
+void AdService::showOnBanner(const HouseAd& ad) {
+    Object* banner = object().find("Banner");
+    if (!banner) return;
+    setPicture(*banner->find("Picture"), ad.picture);
+    setText(*banner->find("Title"), ad.title);
+    setText(*banner->find("Line"), ad.line);
+    bannerShownAt_ = object().world().time().unscaledTime;
+}
+
+void AdService::showOnCard(Object& overlay, const HouseAd& ad) {
+    Object& card = *overlay.find("Card");
+    setText(*card.find("Title"), ad.title);
+    setPicture(*card.find("Picture"), ad.picture);
+    setText(*card.find("Body"), ad.line);
+}
+
 void AdService::refreshOverlays() {
     const bool visible = showBannersAndInterstitials;
-    if (Object* banner = object().find("Banner")) {
+    if (Object* banner = object().find("Banner"))
         banner->setActive(visible && bannerPlacement_ >= 0);
-        if (Text* t = banner->find("Label")->get<Text>())
-            t->text = "Ad  ·  banner " + std::to_string(bannerPlacement_) + "  ·  your ad here";
-    }
-    if (Object* inter = object().find("Interstitial")) {
+    if (Object* inter = object().find("Interstitial"))
         inter->setActive(visible && interstitialShown_);
-        if (Text* t = inter->find("Card/Body")->get<Text>())
-            t->text = "A full-screen ad would play here.";
-    }
     if (Object* video = object().find("RewardedVideo")) {
         video->setActive(videoPlaying_);  // the player chose to watch it: shown even with --no-ads
-        if (Text* t = video->find("Card/Body")->get<Text>()) {
+        if (Object* countdown = video->find("Card/Countdown")) {
             const double left = std::max(0.0, videoEndsAt_ - object().world().time().unscaledTime);
-            t->text = "Your reward comes in " + std::to_string(static_cast<int>(std::ceil(left))) +
-                      " s\nClosing now gives no reward.";
+            setText(*countdown, "Your reward in " +
+                                    std::to_string(static_cast<int>(std::ceil(left))) +
+                                    " s\nClosing now gives no reward.");
         }
+    }
+    for (IconAd& icon : iconAds_)
+        if (Object* tile = icon.tile.get()) tile->setActive(visible);
+}
+
+// Gentle motion on real time, so that ads move while the game is paused: the banner's picture
+// bobs and the next house ad fades in every few seconds, cards pop in, icon tiles sway.
+void AdService::animate() {
+    const double now = object().world().time().unscaledTime;
+    if (Object* banner = object().find("Banner"); banner && banner->activeSelf()) {
+        if (now - bannerShownAt_ >= kBannerTurnSeconds) showOnBanner(houseAd(++bannerTurn_));
+        const float fade = ramp(now, bannerShownAt_, kFadeSeconds);
+        Object& picture = *banner->find("Picture");
+        picture.transform.position.y = 3 * wave(now, 2.2, 0);
+        picture.transform.euler.z = 5 * wave(now, 3.1, 0.25f);
+        picture.get<Image>()->color = Color::white().withAlpha(fade);
+        banner->find("Title")->get<Text>()->color = kInk.withAlpha(fade);
+        banner->find("Title")->transform.position.x = -176 + 16 * (1 - fade);
+        banner->find("Line")->get<Text>()->color = kMuted.withAlpha(fade);
+    }
+    for (const char* name : {"Interstitial", "RewardedVideo"}) {
+        Object* overlay = object().find(name);
+        if (!overlay || !overlay->activeSelf()) continue;
+        const double since =
+            std::string_view(name) == "Interstitial" ? interstitialShownAt_ : videoShownAt_;
+        const float pop = 0.8f + 0.2f * backOut(ramp(now, since, kPopSeconds));
+        overlay->find("Card")->transform.scale = {pop, pop, 1};
+        Object& picture = *overlay->find("Card/Picture");
+        picture.transform.position.y = -6 + 6 * wave(now, 2.4, 0);
+        picture.transform.euler.z = 3 * wave(now, 3.6, 0.25f);
+    }
+    std::erase_if(iconAds_, [](const IconAd& icon) { return !icon.tile; });
+    for (const IconAd& icon : iconAds_) {
+        Object& tile = *icon.tile.get();
+        tile.transform.euler.z = 4 * wave(now, 2.6, icon.phase);
+        const float breathe = 1 + 0.035f * wave(now, 1.3, icon.phase);
+        tile.transform.scale = {breathe, breathe, 1};
     }
 }
 
@@ -156,6 +279,7 @@ void AdService::addTestDevice(const std::string& id) {
 }
 
 void AdService::showBanner(int placement) {
+    if (bannerPlacement_ < 0) showOnBanner(houseAd(++bannerTurn_));
     bannerPlacement_ = placement;
     trace("showBanner", placement);
     refreshOverlays();
@@ -168,6 +292,11 @@ void AdService::hideBanner() {
 }
 
 void AdService::showInterstitial(int placement) {
+    if (!interstitialShown_) {
+        if (Object* overlay = object().find("Interstitial"))
+            showOnCard(*overlay, houseAd(interstitialTurn_++));
+        interstitialShownAt_ = object().world().time().unscaledTime;
+    }
     interstitialShown_ = true;
     trace("showInterstitial", placement);
     refreshOverlays();
@@ -189,7 +318,10 @@ void AdService::showRewardedVideo(int placement) {
     if (videoPlaying_) return;  // one video at a time
     videoPlaying_ = true;
     videoPlacement_ = placement;
-    videoEndsAt_ = object().world().time().unscaledTime + rewardedVideoSeconds;
+    videoShownAt_ = object().world().time().unscaledTime;
+    videoEndsAt_ = videoShownAt_ + rewardedVideoSeconds;
+    if (Object* overlay = object().find("RewardedVideo"))
+        showOnCard(*overlay, houseAd(interstitialTurn_++));
     refreshOverlays();
 }
 
@@ -200,12 +332,37 @@ void AdService::CloseRewardedVideo() {
     refreshOverlays();
 }
 
-void AdService::showIconAd(int placement, Object* /*placeholder*/) {
-    trace("showIconAd", placement);
+Object* AdService::iconAdIn(const Object& placeholder, int placement) const {
+    for (const IconAd& icon : iconAds_) {
+        Object* tile = icon.tile.get();
+        if (tile && !tile->destroyPending() && icon.placement == placement &&
+            tile->parent() == &placeholder)
+            return tile;
+    }
+    return nullptr;
 }
 
-void AdService::destroyIconAd(int placement) {
+void AdService::showIconAd(int placement, Object* placeholder) {
+    trace("showIconAd", placement);
+    if (!placeholder) return;
+    if (Object* old = iconAdIn(*placeholder, placement)) old->destroy();  // one tile per slot
+    const HouseAd& ad = houseAd(placement);
+    Object& tile = placeholder->createChild("IconAd");
+    addImage(tile, ad.picture, {104, 104}, Color::white());
+    Object& badge = child(tile, "Badge", {36, 42});
+    addImage(badge, "", {34, 20}, kInk.withAlpha(0.75f));
+    addText(badge.createChild("Label"), "Ad", 14, {34, 20}, Color::white());
+    Text& label = addText(child(tile, "Label", {0, -68}), ad.label, 20, {180, 28}, kInk);
+    label.outline = Color::white();
+    const float phase = static_cast<float>(iconAds_.size()) * 0.37f;
+    iconAds_.push_back({&tile, placement, phase});
+    tile.setActive(showBannersAndInterstitials);
+}
+
+void AdService::destroyIconAd(int placement, Object* placeholder) {
     trace("destroyIconAd", placement);
+    if (!placeholder) return;
+    if (Object* tile = iconAdIn(*placeholder, placement)) tile->destroy();
 }
 
 int AdService::onRewardedVideoWatched(std::function<void()> handler) {
@@ -218,6 +375,7 @@ void AdService::removeRewardedVideoWatched(int id) {
 }
 
 void AdService::update() {
+    animate();
     if (!videoPlaying_) return;
     if (object().world().time().unscaledTime < videoEndsAt_) {
         refreshOverlays();

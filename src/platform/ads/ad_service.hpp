@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/handle.hpp"
+#include "platform/ads/house_ad.hpp"
 
 namespace tilltime {
 
 // Our local stand-in for an ad mediation service. It lives on a scene object kept alive across
 // scene loads (its presence is what the game tests), records every request in the trace as an
-// "ad" line and shows it on screen: a banner strip, an interstitial with a close button, and a
-// rewarded video that counts down and reports "watched" only when it ran to its end.
+// "ad" line and shows it on screen: a banner strip, an interstitial with a close button, icon
+// ads in the scene's placeholders, and a rewarded video that counts down and reports "watched"
+// only when it ran to its end. What it shows are the game's own house ads; the placement
+// numbers appear only in the trace.
 class AdService : public Behaviour<AdService> {
   public:
     static constexpr std::string_view kType = "AdService";
@@ -26,10 +30,13 @@ class AdService : public Behaviour<AdService> {
     // none yet.
     static AdService& ensure(World& world);
 
-    bool showBannersAndInterstitials = true;  // off with --no-ads
+    bool showBannersAndInterstitials = true;  // off with --no-ads (icon ads too)
     float rewardedVideoSeconds = 5;
 
     void setShowBannersAndInterstitials(bool show);
+    // The ads it promotes, in turn; with none it shows the game's name alone.
+    void setHouseAds(std::vector<HouseAd> ads);
+    const std::vector<HouseAd>& houseAds() const { return houseAds_; }
     void initialize(bool userConsent);
     void addTestDevice(const std::string& id);
     void showBanner(int placement);
@@ -37,8 +44,10 @@ class AdService : public Behaviour<AdService> {
     void showInterstitial(int placement);
     void loadRewardedVideo(int placement);
     void showRewardedVideo(int placement);
+    // An icon ad is a small tile made as a child of the placeholder; destroying it removes the
+    // tile of that placement from that placeholder.
     void showIconAd(int placement, Object* placeholder);
-    void destroyIconAd(int placement);
+    void destroyIconAd(int placement, Object* placeholder);
 
     // The watched-to-the-end event: returns an id for unsubscribing.
     int onRewardedVideoWatched(std::function<void()> handler);
@@ -51,6 +60,8 @@ class AdService : public Behaviour<AdService> {
     int bannerPlacement() const { return bannerPlacement_; }
     bool interstitialShown() const { return interstitialShown_; }
     bool rewardedVideoPlaying() const { return videoPlaying_; }
+    // The icon-ad tile of a placement in a placeholder, or nullptr.
+    Object* iconAdIn(const Object& placeholder, int placement) const;
 
     // The on-screen buttons of the overlays.
     void CloseInterstitial();
@@ -64,6 +75,23 @@ class AdService : public Behaviour<AdService> {
     void trace(std::string_view op, int placement) const;
     void traceArg(std::string_view op, const std::string& arg) const;
     void refreshOverlays();
+    const HouseAd& houseAd(int turn) const;
+    void showOnBanner(const HouseAd& ad);
+    void showOnCard(Object& overlay, const HouseAd& ad);
+    void animate();
+
+    struct IconAd {
+        Ref<Object> tile;
+        int placement;
+        float phase;  // so that two tiles on a screen do not move in step
+    };
+    std::vector<HouseAd> houseAds_;
+    std::vector<IconAd> iconAds_;
+    int bannerTurn_ = 0;
+    int interstitialTurn_ = 0;
+    double bannerShownAt_ = 0;
+    double interstitialShownAt_ = 0;
+    double videoShownAt_ = 0;
 
     bool initialized_ = false;
     std::optional<bool> userConsent_;

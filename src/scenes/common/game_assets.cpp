@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/render/assets.hpp"
+#include "scenes/art/ad_art.hpp"
 #include "scenes/art/customer_art.hpp"
 #include "scenes/art/menu_art.hpp"
 #include "scenes/art/shop_art.hpp"
@@ -20,7 +21,7 @@ void loadGameAssets(World& world) {
     if (assets.has("aisle_wall")) return;
 
     for (const art::SvgAssets& pack :
-         {art::shopArt(), art::uiArt(), art::customerArt(), art::menuArt()})
+         {art::shopArt(), art::uiArt(), art::customerArt(), art::menuArt(), art::adArt()})
         for (const art::SvgAsset& a : pack) assets.addSvg(a.name, a.svg);
 
     for (int i = 0; i < kGoodsCount; ++i) {

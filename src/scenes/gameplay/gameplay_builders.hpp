@@ -101,6 +101,7 @@ void buildPaymentObjects(Scene& s, Object& counter);  // card, phone, face: over
 void loadTerminalArt(World& world);                   // the pictures only the terminal uses
 void buildHud(Scene& s);
 void buildPanels(Scene& s);
+void buildServices(Scene& s);  // the ad and analytics hooks, once the buttons are there
 
 }  // namespace gameplay
 }  // namespace tilltime

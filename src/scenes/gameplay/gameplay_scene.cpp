@@ -10,6 +10,7 @@
 #include "platform/ads/ad_service.hpp"
 #include "scenes/common/game_assets.hpp"
 #include "scenes/common/goods.hpp"
+#include "scenes/common/house_ads.hpp"
 #include "scenes/gameplay/gameplay_builders.hpp"
 
 namespace tilltime {
@@ -27,10 +28,8 @@ void addCamera(World& world) {
 
 // The ad service lives across scenes; the first scene that needs it brings it.
 void ensureAdService(World& world) {
-    if (AdService::Instance()) return;
-    Object& o = world.createObject("AdService");
-    o.add<AdService>();
-    o.keepAlive();
+    AdService& ads = AdService::ensure(world);
+    if (ads.houseAds().empty()) ads.setHouseAds(houseAds());
 }
 
 Object& canvas(World& world, std::string name, RenderMode mode, int sortingOrder) {
@@ -106,6 +105,7 @@ void buildGamePlay(World& world) {
     gameplay::buildCounterFront(s);
     gameplay::buildHud(s);
     gameplay::buildPanels(s);
+    gameplay::buildServices(s);
 
     s.screen->invoke("Objective", kObjectiveAfter);
 }
