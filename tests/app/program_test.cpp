@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -43,8 +44,9 @@ class ProgramTest : public ::testing::Test {
         fs::remove_all(dir, ec);
     }
 
-    // Runs the program with these arguments, stdin empty, and collects what it wrote.
-    Outcome run(const std::vector<std::string>& args) {
+    // Starts the program with these arguments, stdin empty, its output to files of this
+    // test's folder; returns its process id, or -1.
+    pid_t start(const std::vector<std::string>& args) {
         const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
@@ -59,27 +61,40 @@ class ProgramTest : public ::testing::Test {
         for (std::string& w : words) argv.push_back(w.data());
         argv.push_back(nullptr);
         pid_t pid = 0;
-        Outcome r;
         const int rc = ::posix_spawn(&pid, TILLTIME_BINARY, &files, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&files);
         if (rc != 0) {
             ADD_FAILURE() << "cannot start " << TILLTIME_BINARY;
-            return r;
+            return -1;
         }
+        return pid;
+    }
+
+    // Runs the program with these arguments and collects what it wrote.
+    Outcome run(const std::vector<std::string>& args) {
+        Outcome r;
+        const pid_t pid = start(args);
+        if (pid < 0) return r;
         int status = 0;
         ::waitpid(pid, &status, 0);
         if (WIFEXITED(status)) r.status = WEXITSTATUS(status);
-        r.out = readFile(out);
-        r.err = readFile(err);
+        r.out = readFile(dir / "stdout.txt");
+        r.err = readFile(dir / "stderr.txt");
         return r;
     }
 
     // Plays a script of tests/scripts headless, keeping preferences in this test's folder. It
     // opens on the showcase, which stores nothing of its own.
-    Outcome play(const std::string& script) {
-        return run({"--headless", "--scene", "Showcase", "--script",
-                    std::string(TILLTIME_SCRIPTS_DIR) + "/" + script, "--data-dir",
-                    (dir / "data").string()});
+    Outcome play(const std::string& script, std::vector<std::string> more = {}) {
+        std::vector<std::string> args{"--headless",
+                                      "--scene",
+                                      "Showcase",
+                                      "--script",
+                                      std::string(TILLTIME_SCRIPTS_DIR) + "/" + script,
+                                      "--data-dir",
+                                      (dir / "data").string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return run(args);
     }
 
     fs::path dir;
@@ -187,6 +202,84 @@ TEST_F(ProgramTest, OpensOnTheSplashUnlessTheCommandLineAsksForAScene) {
         EXPECT_EQ(jsonField(jsonField(states[0], "constants").value_or("{}"), "LevelNumber"),
                   c.level);
     }
+}
+
+// The analytics file a run leaves: its lines whole, in the order the events happened.
+std::vector<std::string> fileLines(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::istringstream in(readFile(file));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(ProgramTest, TwoRunsAppendTheirEventsInOrderEachWithItsOwnRun) {
+    for (int run = 0; run < 2; ++run) {
+        const Outcome r = play("analytics_level_quit.txt");
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+    const auto lines = fileLines(dir / "data" / "analytics.jsonl");
+    ASSERT_EQ(lines.size(), 4u);
+    const char* statuses[] = {"\"start\"", "\"fail\"", "\"start\"", "\"fail\""};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(jsonField(lines[i], "status"), statuses[i]) << lines[i];
+        EXPECT_EQ(jsonField(lines[i], "text"), "\"GamePlay Level No 2\"");
+        EXPECT_EQ(jsonField(lines[i], "initialised"), "false") << "no menu initialised it";
+        if (i > 0) {
+            EXPECT_LE(jsonField(lines[i - 1], "time"), jsonField(lines[i], "time"));
+        }
+    }
+    EXPECT_EQ(jsonField(lines[0], "run"), jsonField(lines[1], "run"));
+    EXPECT_EQ(jsonField(lines[2], "run"), jsonField(lines[3], "run"));
+    EXPECT_NE(jsonField(lines[0], "run"), jsonField(lines[2], "run"));
+}
+
+TEST_F(ProgramTest, WithoutAnalyticsTheEventsAreTracedAndNoFileIsWritten) {
+    const Outcome r = play("analytics_level_quit.txt", {"--no-analytics"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(traceLinesOfKind(r.out, "analytics").size(), 2u);
+    EXPECT_FALSE(fs::exists(dir / "data" / "analytics.jsonl"));
+    EXPECT_TRUE(fs::exists(dir / "data" / "prefs.txt"));
+}
+
+TEST_F(ProgramTest, ARunKilledWhileItWritesEventsLeavesOnlyWholeLines) {
+    // A script that leaves the level over and over, each time one more event.
+    const fs::path script = dir / "many_quits.txt";
+    {
+        std::ofstream out(script);
+        out << "level 3\nscene GamePlay\n";
+        for (int i = 0; i < 200000; ++i) out << "call :GamePlayAnalytics LevelQuit\n";
+    }
+    const fs::path file = dir / "data" / "analytics.jsonl";
+    const pid_t pid = start({"--headless", "--script", script.string(), "--data-dir",
+                             (dir / "data").string(), "--trace", "/dev/null"});
+    ASSERT_GT(pid, 0);
+    const auto written = [&] {
+        std::error_code ec;
+        const auto size = fs::file_size(file, ec);
+        return ec ? 0 : size;
+    };
+    // Killed once the file has rotated and grown again: mid-way through the events.
+    const fs::path older = dir / "data" / "analytics.1.jsonl";
+    for (int i = 0; i < 20000 && !(fs::exists(older) && written() > 200 * 1000); ++i)
+        ::usleep(1000);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
+
+    std::size_t lines = 0;
+    for (const fs::path& f : {older, file}) {
+        const std::string text = readFile(f);
+        ASSERT_FALSE(text.empty()) << f << ": the file rotated once at least";
+        EXPECT_EQ(text.back(), '\n') << f << " ends in a torn line";
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line); ++lines) {
+            ASSERT_EQ(line.front(), '{');
+            ASSERT_EQ(line.back(), '}') << line;
+            ASSERT_TRUE(jsonField(line, "initialised")) << line;
+        }
+    }
+    EXPECT_GT(lines, 1000u);
 }
 
 }  // namespace
