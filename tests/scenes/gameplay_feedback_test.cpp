@@ -1,7 +1,8 @@
 // The "GamePlay" scene answers every tap: a tap that does nothing useful (a good nobody wants,
-// a locked till key, a good rung up already, anything tapped while the aisle moves) wobbles
-// what was tapped, plays the soft "no" and writes a trace line, and changes nothing else. A
-// customer's face follows their patience, and a walk-out is seen and heard at once.
+// a locked till key, a good rung up already, anything tapped while the aisle moves, a coin on
+// its way to the hand) wobbles what was tapped, plays the soft "no" and writes a trace line, and
+// changes nothing else. A customer's face follows their patience, and a walk-out is seen and heard
+// at once.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -61,7 +62,13 @@ class GamePlayFeedback : public GamePlayScene {
     int soundSink = 0;
 };
 
-enum class Wrong { UnwantedGood, LockedKey, GoodRungUpAlready, TapWhileTheAisleMoves };
+enum class Wrong {
+    UnwantedGood,
+    LockedKey,
+    GoodRungUpAlready,
+    TapWhileTheAisleMoves,
+    CoinOnItsWay
+};
 
 struct WrongTap {
     const char* name;
@@ -89,6 +96,16 @@ TEST_P(GamePlayWrongTap, WobblesSaysNoAndChangesNothing) {
             tap(counterGood(0));
             wait(0.6);
             tapped = c.kind == Wrong::LockedKey ? &key("5") : &counterGood(0);
+            break;
+        case Wrong::CoinOnItsWay:
+            pick({2});
+            wait(5.2);
+            tap(counterGood(0));
+            keyIn(15);
+            tap(key("Total"));
+            wait(0.5);
+            tap(coin(2));  // 5 owed: the two flies to the hand, and 3 are still owed
+            tapped = &coin(2);
             break;
         case Wrong::TapWhileTheAisleMoves:
             tap(*aisle->NextBtn);
@@ -123,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrongTap{"ALockedTillKey", Wrong::LockedKey, "Tap refused: locked key 5"},
         WrongTap{"AGoodRungUpAlready", Wrong::GoodRungUpAlready, "Tap refused: already rung up"},
         WrongTap{"AnythingWhileTheAisleMoves", Wrong::TapWhileTheAisleMoves,
-                 "Tap refused: busy: the aisle is moving"}),
+                 "Tap refused: busy: the aisle is moving"},
+        WrongTap{"ACoinOnItsWay", Wrong::CoinOnItsWay, "Tap refused: busy: coin 2 on its way"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GamePlayFeedback, ARightTapIsNeverRefused) {

@@ -130,12 +130,14 @@ class GamePlayScene : public ::testing::Test {
         tap(key(std::to_string(price / 10)));
         tap(key(std::to_string(price % 10)));
     }
-    // Counts the change out with the biggest coins that fit.
+    // Counts the change out with the biggest coins that fit, each once the one before has
+    // reached the customer's hand (a coin on its way takes no tap).
     void payChange(int change) {
         while (change > 0) {
             const int piece = change >= 5 ? 5 : change >= 2 ? 2 : 1;
             tap(coin(piece));
             change -= piece;
+            if (change > 0) wait(0.5);
         }
     }
     // Serves the customer on stage, whose one-good order is `good` and price `price`.

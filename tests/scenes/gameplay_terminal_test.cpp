@@ -181,6 +181,12 @@ TEST_P(GamePlayTerminalWay, TheLastCustomerPaysByDraggingOntoTheTerminal) {
     ASSERT_TRUE(tappable(payer)) << "the payment object lies on the counter";
     EXPECT_EQ(payer.tag(), way.tag);
     EXPECT_EQ(soundsOf("scan"), 0);
+    const bool reader = std::string(way.device) == "Devices/Reader";
+    if (reader) {
+        EXPECT_EQ(part("Devices/Reader/PayHere").get<Text>()->text, "$" + till->ScreenText->text)
+            << "the reader shows the amount to pay";
+        EXPECT_FALSE(part("Devices/Reader/Paid").activeInHierarchy());
+    }
 
     drag(payer, onTerminal());
     ASSERT_GE(contactAt, 0) << "no contact";
@@ -203,6 +209,9 @@ TEST_P(GamePlayTerminalWay, TheLastCustomerPaysByDraggingOntoTheTerminal) {
     const double press = w.time().time;
     EXPECT_TRUE(choice->paid());
     EXPECT_TRUE(terminal->SuccessLine->activeInHierarchy());
+    if (reader) {
+        EXPECT_TRUE(part("Devices/Reader/Paid").activeInHierarchy()) << "then PAID";
+    }
     EXPECT_FALSE(terminal->PaymentText->activeInHierarchy()) << "the prompt goes with the button";
     EXPECT_EQ(Constants::ServedCustomersCount, customers()) << "the customer counts as served";
     EXPECT_EQ(w.prefs().get("Cash"), before + kCoinsOfThreeGoods);

@@ -66,6 +66,7 @@ void Calculator::InputFromCalculator(Object* pressed) {
         if (CalculatorScreen) CalculatorScreen->text += name;
         expect_ = Expect::Close;
         unlock(ItemCounter + 1 == Size ? "Total" : "Plus");
+        onPriceKeyed.fire();
     } else {
         lock(*pressed);
         CheckHand = true;

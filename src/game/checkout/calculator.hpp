@@ -5,6 +5,7 @@
 
 #include "engine/handle.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/scene_event.hpp"
 
 namespace tilltime {
 
@@ -31,6 +32,8 @@ class Calculator : public Behaviour<Calculator> {
     Ref<Text> CalculatorScreen;    // the tape: "15+13+17"
     Ref<Text> ScreenText;          // the display: the price being entered, then the total
     Ref<Object> ItemOnTray;
+    // Fired when a good's price has been keyed in full (its units digit), for the scene.
+    SceneEvent onPriceKeyed;
 
     // The price of the sale's next good (two digits; 7 is entered as 0 then 7).
     void SetPrice(int price);

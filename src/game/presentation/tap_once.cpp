@@ -7,10 +7,15 @@ namespace tilltime {
 
 void TapOnce::describe(OpTable& t) {
     t.add<&TapOnce::Taken>("Taken");
+    t.add<&TapOnce::Again>("Again");
 }
 
 void TapOnce::Taken() {
     setTappable(false);
+}
+
+void TapOnce::Again() {
+    setTappable(true);
 }
 
 void TapOnce::onEnable() {

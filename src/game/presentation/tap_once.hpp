@@ -7,7 +7,7 @@ namespace tilltime {
 
 // A button that takes one tap each time its object is shown: "Taken" (wired to its click)
 // makes the Button on its object non-interactable and hides the `hint`, and showing the
-// object again makes it tappable with its hint once more.
+// object again, or "Again", makes it tappable with its hint once more.
 class TapOnce : public Behaviour<TapOnce> {
   public:
     static constexpr std::string_view kType = "TapOnce";
@@ -16,6 +16,7 @@ class TapOnce : public Behaviour<TapOnce> {
     Ref<Graphic> hint;  // drawn only while the button can be tapped; optional
 
     void Taken();
+    void Again();
 
     void onEnable() override;
 

@@ -186,6 +186,15 @@ SvgAsset shadow() {
     return c.finish("shadow");
 }
 
+// A bay on the counter top where one good of the sale lies: a shallow rounded dip in the wood.
+SvgAsset counterBay() {
+    Canvas c(112, 44);
+    c.ellipse({56, 24}, 54, 18, solid(ink::outline, 0.16));
+    c.ellipse({56, 22}, 50, 15, solid("#B9783F", 0.55));
+    c.ellipse({56, 19}, 40, 8, solid(ink::white, 0.14));
+    return c.finish("counter_bay");
+}
+
 SvgAsset hand() {
     Canvas c(120, 140);
     // A cartoon glove pointing up; the fingertip sits at HandLayout.
@@ -268,6 +277,7 @@ void addProps(SvgAssets& out) {
     out.push_back(shadow());
     out.push_back(hand());
     out.push_back(speechBubble());
+    out.push_back(counterBay());
 }
 
 }  // namespace tilltime::art::parts

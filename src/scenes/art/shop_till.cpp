@@ -101,16 +101,13 @@ SvgAsset drawer() {
     Canvas c(640, 220);
     c.rect(4, 8, 632, 208, 20, inked(ink::charcoal));
     c.rect(18, 20, 604, 160, 12, solid(kTrayInside));
-    // Note tray with its spring clip.
+    // Note tray (no clip across it: the change owed is written there).
     const double noteW = 236;
     const double top = 34;
     const double h = 132;
     c.rect(L::kNoteX - noteW / 2, top, noteW, h, 12, solid(ink::charcoalLight));
     c.rect(L::kNoteX - noteW / 2, top, noteW, 16, 8, solid(ink::charcoalShade));
     outlineRect(c, L::kNoteX - noteW / 2, top, noteW, h, 12, 2.5);
-    c.rect(L::kNoteX - 70, top + 46, 140, 10, 5, inked(ink::steel, 2.5));
-    c.rect(L::kNoteX - 62, top + 47, 60, 3, 1.5, solid(ink::white, 0.8));
-    c.circle({L::kNoteX, top + 51}, 9, inked(ink::steelShade, 2.5));
     // Three coin cups.
     for (double x : {double(L::kCoin1X), double(L::kCoin2X), double(L::kCoin5X)}) {
         const double cw = 96;

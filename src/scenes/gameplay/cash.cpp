@@ -1,8 +1,12 @@
 // Cash: the drawer that slides out under the till with the change owed and the 1, 2 and 5
-// coins, and the customer's wallet with the note they hand over.
+// coins, and the customer's wallet with the note they hand over. The note goes into the
+// drawer, and each coin tapped flies from the drawer to the customer's hand (their wallet);
+// while it flies, that coin takes no tap.
 
 #include "game/checkout/payment_sysrem_cash_register.hpp"
 #include "game/presentation/show_hide.hpp"
+#include "game/presentation/tap_once.hpp"
+#include "game/presentation/tweens_on_show.hpp"
 #include "scenes/art/shop_art.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/gameplay/gameplay_builders.hpp"
@@ -14,11 +18,53 @@ using art::DrawerLayout;
 
 constexpr Vec2 kDrawerTop{120, -118};  // the drawer hangs from the till's foot
 constexpr float kDrawerScale = 0.8f;
-constexpr Vec2 kWalletAt{-470, -200};  // on the desk in front of the customer
+constexpr Vec2 kTrayAt{0, -110 * kDrawerScale};  // the tray in the drawer
+// On the desk beside the customer, low enough that even the kid is seen over it.
+constexpr Vec2 kWalletAt{-318, -222};
+constexpr Vec2 kNoteOnWallet{34, 58};
+constexpr Vec2 kHand{kWalletAt.x, kWalletAt.y + 36};  // where the change goes
+constexpr float kCoinFlightSeconds = 0.45f;
 
 // A point of the drawer picture (640x220, from its top-left corner) around its centre, y up.
 Vec2 onDrawer(float x, float y) {
     return {x - 320, 110 - y};
+}
+
+// The same point on the counter, with the drawer open.
+Vec2 onCounter(Vec2 inDrawer) {
+    return kDrawerTop + kTrayAt + inDrawer * kDrawerScale;
+}
+
+// The coin's copy that flies to the customer's hand when the coin is tapped; the coin waits
+// for it to land before it takes another tap.
+void addCoinFlight(Object& counter, Object& coin, int dollars, Vec2 from) {
+    Image& copy = picture(counter, "Flying" + coin.name(), "coin" + std::to_string(dollars), from);
+    Object& o = copy.object();
+    o.transform.scale = {kDrawerScale, kDrawerScale, 1};
+    caption(o, "Value", std::to_string(dollars), 44, {0, 2}, {80, 60}, ui::kInk);
+    TweenPosition& flight = o.add<TweenPosition>();
+    flight.from = {from.x, from.y, 0};
+    flight.to = {kHand.x, kHand.y, 0};
+    flight.duration = kCoinFlightSeconds;
+    flight.ease = Ease::Out;
+    flight.setEnabled(false);
+    TweenScale& shrink = o.add<TweenScale>();
+    shrink.from = o.transform.scale;
+    shrink.to = {0.45f, 0.45f, 1};
+    shrink.duration = kCoinFlightSeconds;
+    shrink.ease = Ease::In;
+    shrink.setEnabled(false);
+    ShowHide& shown = o.add<ShowHide>();
+    flight.onFinished.add(shown, "Hide");
+    o.setActive(false);
+
+    TapOnce& busy = coin.add<TapOnce>();
+    SceneEvent& tap = coin.get<Button>()->onClick;
+    tap.add(shown, "Show");
+    replayOn(tap, flight);
+    replayOn(tap, shrink);
+    tap.add(busy, "Taken");
+    flight.onFinished.add(busy, "Again");
 }
 
 // The first scale tween opens, the second closes; once closed, the object goes.
@@ -39,7 +85,7 @@ TweenScale& openAndClose(Object& o, Vec3 closed, Vec3 opening, Ease openEase) {
     return close;
 }
 
-Object& addCoin(Scene& s, Object& tray, int dollars, float x, const char* pay) {
+Object& addCoin(Scene& s, Object& counter, Object& tray, int dollars, float x, const char* pay) {
     const std::string name = "coin" + std::to_string(dollars);
     Button& coin = ui::button(tray, "Coin" + std::to_string(dollars), name,
                               onDrawer(x, DrawerLayout::kCompartmentY));
@@ -55,6 +101,7 @@ Object& addCoin(Scene& s, Object& tray, int dollars, float x, const char* pay) {
     replayOn(coin.onClick, punch);
     coin.onClick.add(soundCue(o, "coin"), "Play");
     refuseTaps(o, "busy: coin " + std::to_string(dollars) + " on its way");
+    addCoinFlight(counter, o, dollars, onCounter(onDrawer(x, DrawerLayout::kCompartmentY)));
     o.setActive(false);
     return o;
 }
@@ -63,7 +110,7 @@ void addDrawer(Scene& s, Object& counter) {
     Object& drawer = counter.createChild("Drawer");
     drawer.transform.position = {kDrawerTop.x, kDrawerTop.y, 0};
     openAndClose(drawer, {1, 0.02f, 1}, {1, 0.1f, 1}, Ease::Out);  // slides down, back up
-    Image& tray = picture(drawer, "Tray", "drawer", {0, -110 * kDrawerScale});
+    Image& tray = picture(drawer, "Tray", "drawer", kTrayAt);
     Object& t = tray.object();
     t.transform.scale = {kDrawerScale, kDrawerScale, 1};
     // The change still owed, on the note compartment.
@@ -71,9 +118,9 @@ void addDrawer(Scene& s, Object& counter) {
     caption(t, "ChangeLabel", "CHANGE", 26, notes + Vec2{0, 52}, {200, 36}, Color::hex(0xB8F2C2));
     Text& owed = caption(t, "Change", "", 76, notes + Vec2{0, -6}, {200, 90}, Color::white());
     owed.display = true;
-    s.cash->CoinsDollars = {&addCoin(s, t, 1, DrawerLayout::kCoin1X, "PayOneDollar"),
-                            &addCoin(s, t, 2, DrawerLayout::kCoin2X, "PayTwoDollars"),
-                            &addCoin(s, t, 5, DrawerLayout::kCoin5X, "PayFiveDollars")};
+    s.cash->CoinsDollars = {&addCoin(s, counter, t, 1, DrawerLayout::kCoin1X, "PayOneDollar"),
+                            &addCoin(s, counter, t, 2, DrawerLayout::kCoin2X, "PayTwoDollars"),
+                            &addCoin(s, counter, t, 5, DrawerLayout::kCoin5X, "PayFiveDollars")};
     s.cash->RemainingBalanceText = &owed;
     s.cash->Drawer = &drawer;
     drawer.setActive(false);
@@ -87,9 +134,29 @@ void addWallet(Scene& s, Object& counter) {
     closed.onFinished.add(*s.main->OrdersOnCounter->get<ShowHide>(), "Hide");
     Image& purse = picture(wallet, "Purse", "wallet", {0, 0});
     purse.object().transform.scale = {0.85f, 0.85f, 1};
-    // The note they hand over, held out on top of the open wallet.
-    Image& note = picture(wallet, "Note", "note10", {34, 58});
+    // The note they hand over, held out on top of the open wallet; half a second later it
+    // goes into the drawer's note tray (under the drawer, so it is seen going in).
+    Image& note = picture(wallet, "Note", "note10", kNoteOnWallet);
     note.object().transform.euler.z = 8;
+    const Vec2 tray = onCounter(onDrawer(DrawerLayout::kNoteX, DrawerLayout::kCompartmentY));
+    TweenPosition& intoDrawer = note.object().add<TweenPosition>();
+    intoDrawer.from = {kNoteOnWallet.x, kNoteOnWallet.y, 0};
+    intoDrawer.to = {tray.x - kWalletAt.x, tray.y - kWalletAt.y, 0};
+    intoDrawer.delay = 0.6f;
+    intoDrawer.duration = 0.5f;
+    intoDrawer.ease = Ease::InOut;
+    intoDrawer.setEnabled(false);
+    TweenScale& away = note.object().add<TweenScale>();
+    away.from = {1, 1, 1};
+    away.to = {0, 0, 1};
+    away.delay = 0.8f;
+    away.duration = 0.3f;
+    away.ease = Ease::In;
+    away.setEnabled(false);
+    TweensOnShow& back = note.object().add<TweensOnShow>();  // on the wallet again next time
+    back.tweens = {&intoDrawer, &away};
+    back.play = false;
+    s.noteIntoDrawer = {&intoDrawer, &away};
     caption(note.object(), "Dollar", "$", 34, {-26, -2}, {30, 50}, ui::kInk);
     Text& paid = caption(note.object(), "Paid", "", 40, {12, -2}, {70, 56}, ui::kInk);
     paid.display = true;

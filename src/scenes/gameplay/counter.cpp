@@ -2,16 +2,18 @@
 // with the goods they hand over, the price tag, the till, the cash drawer and their wallet.
 //
 // The road at the counter: the customer lays the first good of the order down in front of
-// them (at kHandOver); a tap on it draws its price and moves it to the till (its place kRung[k]
-// in the row of rung goods), where the price tag drops over it; the till then asks for the
-// price key by key. After Plus the next good is handed over a second later, and so on; after
-// Total the drawer and the wallet open for the change, or the terminal for a card, a phone or
-// an eye scan.
+// them (at kHandOver); a tap on it draws its price and moves it into its bay on the counter
+// top (kBay[k], one bay a good, from the till outwards), where the price tag drops over it;
+// the till then asks for the price key by key, and once it is keyed the tag leaves. After Plus
+// the next good is handed over a second later, and so on; after Total the drawer and the
+// wallet open for the change, or the terminal for a card, a phone or an eye scan.
 
+#include "game/checkout/calculator.hpp"
 #include "game/checkout/payment_sysrem_cash_register.hpp"
 #include "game/gameplay/on_click_play_tween.hpp"
 #include "game/presentation/pop_in.hpp"
 #include "game/presentation/show_hide.hpp"
+#include "game/presentation/step_up.hpp"
 #include "game/presentation/tap_once.hpp"
 #include "game/presentation/tweens_on_show.hpp"
 #include "scenes/common/game_assets.hpp"
@@ -22,8 +24,10 @@ namespace tilltime::gameplay {
 namespace {
 
 constexpr Vec2 kHandOver{-340, -72};
-// The k-th good of the sale once rung up, beside the till.
-constexpr std::array<Vec2, 3> kRung{{{-120, -72}, {-164, -66}, {-208, -60}}};
+// The bays of the first, second and third good of the sale, from the till outwards: far enough
+// apart that goods never overlap (a good is about 90 pixels wide); the third is where the
+// customer hands goods over.
+constexpr std::array<Vec2, 3> kBay{{{-126, -72}, {-233, -72}, {-340, -72}}};
 constexpr Vec2 kTagAbove{0, 92};  // the price tag hangs over the good it prices
 constexpr float kCounterGoodScale = 1.4f;
 
@@ -41,7 +45,7 @@ void settleOnShow(Object& view) {
 // The price tag, which is also the counter's tween object: its three drops are the tag going
 // to the first, second and third good rung up.
 Object& addPriceTag(Scene& s, Object& front) {
-    const Vec2 rest = kRung[0] + kTagAbove;
+    const Vec2 rest = kBay[0] + kTagAbove;
     Image& tag = picture(front, "PriceTag", "price_tag", rest);
     Object& o = tag.object();
     o.transform.scale = {0.8f, 0.8f, 1};
@@ -50,7 +54,7 @@ Object& addPriceTag(Scene& s, Object& front) {
     price.display = true;
     OnClickPlayTween& tweens = o.add<OnClickPlayTween>();
     tweens.Drawer = s.cash->Drawer;
-    for (const Vec2& good : kRung) {
+    for (const Vec2& good : kBay) {
         TweenPosition& drop = o.add<TweenPosition>();
         const Vec2 at = good + kTagAbove;
         drop.from = {at.x, at.y + 80, 0};
@@ -60,6 +64,18 @@ Object& addPriceTag(Scene& s, Object& front) {
         drop.setEnabled(false);
     }
     o.add<ShowHide>();
+    // Once its good's price is keyed, the tag shrinks away; it is back at its size when shown.
+    TweenScale& leave = o.add<TweenScale>();
+    leave.from = o.transform.scale;
+    leave.to = {0, 0, 1};
+    leave.duration = 0.25f;
+    leave.ease = Ease::In;
+    leave.setEnabled(false);
+    leave.onFinished.add(*o.get<ShowHide>(), "Hide");
+    TweensOnShow& whole = o.add<TweensOnShow>();
+    whole.tweens = {&leave};
+    whole.play = false;
+    replayOn(s.till->onPriceKeyed, leave);
     o.setActive(false);
     s.main->itemPriceText = &price;
     s.main->TweenClick = &o;
@@ -76,7 +92,7 @@ Object& addCounterGood(Scene& s, Object& panel, int slot, int place) {
     Button& button = good.add<Button>();
     button.disabledColor = Color::hex(0xE2E2E2);  // rung up
     TweenPosition& toTill = good.add<TweenPosition>();
-    const Vec2 rung = kRung[static_cast<std::size_t>(place)] - kHandOver;
+    const Vec2 rung = kBay[static_cast<std::size_t>(place)] - kHandOver;
     toTill.to = {rung.x, rung.y, 0};
     toTill.duration = 0.5f;
     toTill.ease = Ease::Out;
@@ -154,6 +170,8 @@ void buildCounterFront(Scene& s) {
     picture(front, "Desk", "counter_desk", {0, -230});
     // Back to front: the goods on the desk, the wallet and the drawer, the till, the tag, the
     // terminal, and the payment objects the player drags over all of them.
+    for (std::size_t bay = 0; bay < kBay.size(); ++bay)
+        picture(front, "Bay" + std::to_string(bay), "counter_bay", kBay[bay] + Vec2{0, -40});
     Object& orders = front.createChild("OrdersOnCounter");
     orders.add<ShowHide>();
     s.main->OrdersOnCounter = &orders;
@@ -169,6 +187,7 @@ void buildCounterFront(Scene& s) {
     s.main->ItemsToSetActiveFalse.push_back(s.priceTag);
     front.setActive(false);
     s.main->ItemsCashCounterFront = &front;
+    s.stepUp->at = &front;
 }
 
 }  // namespace tilltime::gameplay

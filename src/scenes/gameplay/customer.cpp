@@ -9,6 +9,7 @@
 #include "game/presentation/pop_in.hpp"
 #include "game/presentation/show_hide.hpp"
 #include "game/presentation/sprite_animation.hpp"
+#include "game/presentation/step_up.hpp"
 #include "game/presentation/tweens_on_show.hpp"
 #include "game/presentation/upset_walk.hpp"
 #include "scenes/art/customer_art.hpp"
@@ -62,6 +63,11 @@ void addFigure(Scene& s, Object& root) {
         s.main->customerStaticFrontPose.push_back(assets.sprite(look(l, "front0")));
     }
     s.main->currentCustomer = &o;
+    // The kid (look 2) stands on a step behind the counter, face over the desk like the others.
+    StepUp& step = o.add<StepUp>();
+    step.lift = {0, 0, 100, 0};
+    step.restY = o.transform.position.y;
+    s.stepUp = &step;
 }
 
 // The patience bar: a frame, and on its first child the fill that drains, coloured by level.

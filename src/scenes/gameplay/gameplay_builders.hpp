@@ -23,6 +23,7 @@ class MarketScroller;
 class OnClickPlayTween;
 class PaymentChoice;
 class PaymentSysremCashRegister;
+class StepUp;
 class UIHelper;
 
 namespace gameplay {
@@ -58,8 +59,10 @@ struct Scene {
     Calculator* till = nullptr;
     OnClickPlayTween* counterTweens = nullptr;
     PaymentSysremCashRegister* cash = nullptr;
-    PaymentChoice* payment = nullptr;  // cash or the terminal, at the Total key
-    Object* priceTag = nullptr;        // also the counter's tween object (TweenClick)
+    PaymentChoice* payment = nullptr;      // cash or the terminal, at the Total key
+    Object* priceTag = nullptr;            // also the counter's tween object (TweenClick)
+    std::vector<Tweener*> noteIntoDrawer;  // the note's way from the wallet into the drawer
+    StepUp* stepUp = nullptr;              // the figure's lift at the counter, for short looks
 };
 
 // A picture that only decorates: it never takes a tap, so the buttons under it stay live.

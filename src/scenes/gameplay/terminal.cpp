@@ -11,10 +11,12 @@
 
 #include "engine/physics/collider2d.hpp"
 #include "engine/render/assets.hpp"
+#include "game/checkout/calculator.hpp"
 #include "game/checkout/my_events.hpp"
 #include "game/checkout/payment_choice.hpp"
 #include "game/checkout/payment_method.hpp"
 #include "game/checkout/ui_drag_object.hpp"
+#include "game/presentation/echo_text.hpp"
 #include "game/presentation/pop_in.hpp"
 #include "game/presentation/show_hide.hpp"
 #include "game/presentation/sound_cue.hpp"
@@ -102,14 +104,23 @@ Object& hidden(Object& parent, std::string name) {
 }
 
 // The devices, by method: the reader for the card and the phone, the scanner for the eye.
-std::array<Ref<Object>, 3> addDevices(Object& body) {
+std::array<Ref<Object>, 3> addDevices(Scene& s, Object& body) {
     Image& reader = picture(body, "Reader", "terminal", {0, 0});
     reader.object().transform.scale = {kDeviceScale, kDeviceScale, 1};
-    // Its screen, in the picture's own pixels, while it waits for a card or a phone.
+    // Its screen, in the picture's own pixels: the amount to pay (the till's total) while it
+    // waits for a card or a phone, and "PAID" once the payment is made.
     Text& ready =
-        caption(reader.object(), "PayHere", "PAY HERE", 36, {0, 114}, {196, 96}, kScreenInk);
+        caption(reader.object(), "PayHere", "PAY HERE", 40, {0, 114}, {196, 96}, kScreenInk);
     ready.display = true;
     ready.object().add<ShowHide>();
+    EchoText& amount = ready.object().add<EchoText>();
+    amount.source = s.till->ScreenText;
+    amount.prefix = "$";
+    amount.whenEmpty = "PAY HERE";
+    Text& paid = caption(reader.object(), "Paid", "PAID", 40, {0, 114}, {196, 96}, kScreenInk);
+    paid.display = true;
+    paid.object().add<ShowHide>();
+    paid.object().setActive(false);
     Image& scanner = picture(body, "EyeScanner", "eye_scanner", {0, kScannerY});
     scanner.object().transform.scale = {kDeviceScale, kDeviceScale, 1};
     return {&reader.object(), &reader.object(), &scanner.object()};
@@ -200,7 +211,9 @@ void addSuccess(Object& terminal, PaymentMethod& pay) {
     Object& line = tick.object();
     popsIn(line, 0.3f);
     soundCue(line, "cash_register");
-    line.add<MyEvents>().Enable.add(*line.get<SoundCue>(), "Play");
+    MyEvents& made = line.add<MyEvents>();
+    made.Enable.add(*line.get<SoundCue>(), "Play");
+    made.Enable.add(*terminal.find("Devices/Reader/Paid")->get<ShowHide>(), "Show");
     line.setActive(false);
     pay.SuccessLine = &line;
 
@@ -268,6 +281,7 @@ void addRelays(Object& terminal, Object& devices) {
     nudge.setEnabled(false);
     Component& beep = soundCue(terminal, "scan");
     ShowHide& ready = *devices.find("Reader/PayHere")->get<ShowHide>();
+    ShowHide& paid = *devices.find("Reader/Paid")->get<ShowHide>();
     for (const char* name : {"BankCard", "Phone", "Face"}) {
         MyEvents& relay = terminal.add<MyEvents>();
         relay.Name = name;
@@ -276,7 +290,9 @@ void addRelays(Object& terminal, Object& devices) {
         relay.TriggerEvent.add(ready, "Hide");
     }
     // Each time it opens, the reader's screen says where to pay.
-    terminal.add<MyEvents>().Enable.add(ready, "Show");
+    MyEvents& opened = terminal.add<MyEvents>();
+    opened.Enable.add(ready, "Show");
+    opened.Enable.add(paid, "Hide");
 }
 
 // A payment object lying on the counter, dragged by the player within the counter's area; it
@@ -336,7 +352,7 @@ void buildTerminal(Scene& s, Object& counter) {
     BoxCollider2D& area = terminal.add<BoxCollider2D>();
     area.size = kReaderSize;
     Object& devices = terminal.createChild("Devices");
-    choice.Devices = addDevices(devices);
+    choice.Devices = addDevices(s, devices);
     addRelays(terminal, devices);
     addCardReading(terminal, pay);
     addPhoneSteps(terminal, pay);

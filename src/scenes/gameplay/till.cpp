@@ -124,6 +124,7 @@ void wireTillKeys(Scene& s) {
     cash.add(*s.cash, "WalletOn");
     replayOn(cash, *s.cash->Wallet->getAll<TweenScale>()[0]);
     cash.add(*s.cash, "GenerateCash");
+    for (Tweener* tween : s.noteIntoDrawer) replayOn(cash, *tween);
     s.till->ItemOnTray = s.priceTag;
 }
 
