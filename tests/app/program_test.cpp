@@ -282,5 +282,71 @@ TEST_F(ProgramTest, ARunKilledWhileItWritesEventsLeavesOnlyWholeLines) {
     EXPECT_GT(lines, 1000u);
 }
 
+// A player's run through the menus, a won level and a lost one: every screen's and level's
+// events, in order, in the trace and in the analytics file alike, and each ad asked for at its
+// placement as the run reaches it.
+TEST_F(ProgramTest, AWholeRunLeavesTheEventsOfEveryScreenAndLevelAndAsksForEveryAd) {
+    const Outcome r = play("whole_run_menus_and_two_levels.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(traceLinesOfKind(r.out, "error").empty());
+    for (const std::string& line : traceLinesOfKind(r.out, "log"))
+        EXPECT_NE(jsonField(line, "level"), "\"error\"") << line;
+
+    const std::vector<std::pair<const char*, const char*>> events = {
+        {"start", "MainMenu"},
+        {"fail", "MainMenu"},
+        {"start", "LevelSelection"},
+        {"fail", "LevelSelection"},
+        {"start", "GamePlay Level No 1"},
+        {"complete", "LevelComplete  1"},
+        {"fail", "GamePlay Level No 1"},
+        {"start", "LevelSelection"},
+        {"fail", "LevelSelection"},
+        {"start", "GamePlay Level No 2"},
+        {"fail", "LevelFail  2"},
+        {"fail", "GamePlay Level No 2"},
+        {"start", "MainMenu"},
+    };
+    std::vector<std::string> traced;
+    for (const std::string& line : traceLinesOfKind(r.out, "analytics"))
+        if (jsonField(line, "op") == "\"progression\"") traced.push_back(line);
+    const auto lines = fileLines(dir / "data" / "analytics.jsonl");
+    ASSERT_EQ(traced.size(), events.size());
+    ASSERT_EQ(lines.size(), events.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const std::string status = std::string("\"") + events[i].first + "\"";
+        const std::string text = std::string("\"") + events[i].second + "\"";
+        EXPECT_EQ(jsonField(traced[i], "status"), status) << i;
+        EXPECT_EQ(jsonField(traced[i], "text"), text) << i;
+        EXPECT_EQ(jsonField(lines[i], "status"), status) << i;
+        EXPECT_EQ(jsonField(lines[i], "text"), text) << i;
+        EXPECT_EQ(jsonField(lines[i], "initialised"), "true") << "the main menu initialised it";
+    }
+
+    // The ad requests the run must make, in this order (others come between them).
+    const std::vector<std::string> ads = {
+        R"({"op":"showIconAd","placement":1})",       R"({"op":"showIconAd","placement":0})",
+        R"({"op":"destroyIconAd","placement":0})",    R"({"op":"showIconAd","placement":2})",
+        R"({"op":"showIconAd","placement":3})",       R"({"op":"destroyIconAd","placement":3})",
+        R"({"op":"showInterstitial","placement":3})",  // the won level's panel
+        R"({"op":"showBanner","placement":3})",       R"({"op":"closeInterstitial"})",
+        R"({"op":"showBanner","placement":0})",  // Next
+        R"({"op":"showIconAd","placement":2})",
+        R"({"op":"showInterstitial","placement":2})",  // the first pause
+        R"({"op":"closeInterstitial"})",
+        R"({"op":"showInterstitial","placement":4})",  // the lost level's panel
+        R"({"op":"showBanner","placement":4})",       R"({"op":"closeInterstitial"})",
+        R"({"op":"showBanner","placement":0})",  // Home
+        R"({"op":"showIconAd","placement":1})",
+    };
+    std::size_t next = 0;
+    for (const std::string& line : traceLinesOfKind(r.out, "ad")) {
+        const std::string request = "{" + line.substr(line.find("\"op\""));
+        if (next < ads.size() && request == ads[next]) ++next;
+    }
+    EXPECT_EQ(next, ads.size()) << "missing or out of order: "
+                                << (next < ads.size() ? ads[next] : "");
+}
+
 }  // namespace
 }  // namespace tilltime::test

@@ -105,11 +105,14 @@ TEST_P(FirstLaunch, ThePanelWaitsTheAnswerIsKeptAndTheLogoLeadsToTheMenu) {
     wait(0.2);
     EXPECT_EQ(scenes, Lines{"MainMenu"});
 
-    // The next launch skips the question and starts the ad service with the kept answer.
+    // The next launch skips the question and starts the ad service with the kept answer (after
+    // the menu's icon ads went with the menu).
     ads.clear();
     scenes.clear();
     launch();
     EXPECT_FALSE(active("/SplashCanvas/TermsPanel"));
+    std::erase_if(ads, [](const std::string& a) { return a.find("IconAd") != a.npos; });
+    ASSERT_FALSE(ads.empty());
     EXPECT_EQ(ads.front(), std::string(R"({"op":"initialize","arg":")") +
                                (GetParam().yes ? "consent" : "no consent") + "\"}");
     wait(5.2);

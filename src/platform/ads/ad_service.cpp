@@ -352,7 +352,7 @@ void AdService::showIconAd(int placement, Object* placeholder) {
     Object& badge = child(tile, "Badge", {36, 42});
     addImage(badge, "", {34, 20}, kInk.withAlpha(0.75f));
     addText(badge.createChild("Label"), "Ad", 14, {34, 20}, Color::white());
-    Text& label = addText(child(tile, "Label", {0, -68}), ad.label, 20, {180, 28}, kInk);
+    Text& label = addText(child(tile, "Label", {0, -70}), ad.label, 20, {180, 28}, kInk);
     label.outline = Color::white();
     const float phase = static_cast<float>(iconAds_.size()) * 0.37f;
     iconAds_.push_back({&tile, placement, phase});

@@ -10,6 +10,10 @@
 #include "engine/ui/button.hpp"
 #include "engine/world.hpp"
 
+namespace tilltime {
+class LevelSelectionManager;
+}
+
 namespace tilltime::level_selection {
 
 // A picture that only decorates: it never takes a tap, so what lies under it stays live.
@@ -28,5 +32,8 @@ void pulse(Object& o);
 // The loading screen on `canvas`: the logo, the level being opened, a trolley rolling along a
 // progress bar and a tip. Its motion starts when the canvas is shown.
 void buildLoadingScreen(Object& canvas);
+
+// The grid's analytics hook and its icon ads, once the tiles and the back arrow are there.
+void addServices(Object& screen, LevelSelectionManager& manager);
 
 }  // namespace tilltime::level_selection

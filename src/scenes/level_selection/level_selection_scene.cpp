@@ -149,6 +149,7 @@ void buildLevelSelection(World& world) {
     addBackdrop(screen);
     addBoard(screen, manager);
     addBackButton(screen, manager);
+    level_selection::addServices(screen, manager);
 
     Object& loading = screenCanvas(world, "LoadingScreen", 30);
     level_selection::buildLoadingScreen(loading);

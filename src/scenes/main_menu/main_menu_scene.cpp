@@ -17,6 +17,7 @@
 #include "scenes/common/menu_button.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/common/web_addresses.hpp"
+#include "scenes/main_menu/main_menu_services.hpp"
 
 namespace tilltime {
 
@@ -144,6 +145,7 @@ void buildMainMenu(World& world) {
                                        menu, "ButtonClickSound");
     privacyButton.object().setActive(false);  // shown by the privacy manager as it starts
     privacy.PrivacyButton = &privacyButton.object();
+    main_menu::addIconAds(canvas);
 
     Object& terms = ui::consentPanel(canvas, privacy);
     privacy.TermsPanel = &terms;
@@ -151,6 +153,7 @@ void buildMainMenu(World& world) {
     privacyButton.onClick.add(terms.add<ShowHide>(), "Show");
 
     menu.ExitPanel = &exitPanel(canvas, menu);
+    main_menu::addServices(canvas, menu);
 }
 
 }  // namespace tilltime
