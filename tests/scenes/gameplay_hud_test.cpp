@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "scenes/gameplay_fixture.hpp"
 
@@ -102,6 +104,44 @@ INSTANTIATE_TEST_SUITE_P(Patience, GamePlayStarsWhy,
                                            StarsCase{"ACustomerBelowAQuarter", 0.2f, 1,
                                                      "Customers waited far too long"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the player reads in the aisle stays in sight at every stop: no pill of the HUD, nor the
+// pause button, lies over a stop's sign (its board around the name) or the order bubble.
+TEST_F(GamePlayHud, NothingOfTheHudCoversAnAisleSignOrTheOrderBubbleAtAnyStop) {
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+    };
+    const Rect view{-ReferenceView::kWidth / 2.0f, -ReferenceView::kHeight / 2.0f,
+                    ReferenceView::kWidth / 2.0f, ReferenceView::kHeight / 2.0f};
+    open(5);
+    closeObjective();
+    wait(1.5);
+    for (int stop = 0; stop < 3; ++stop) {
+        SCOPED_TRACE("stop " + std::to_string(stop));
+        if (stop > 0) {
+            tap(*aisle->NextBtn);
+            wait(5.1);
+        }
+        ASSERT_EQ(aisle->counter, stop);
+        // The playfield is drawn one reference pixel to its pixel, like the HUD.
+        std::vector<std::pair<std::string, Rect>> read;
+        for (int sign = 0; sign < 3; ++sign) {
+            Rect r =
+                at("/Playfield/Market/Shelves/Sign" + std::to_string(sign)).get<Text>()->bounds();
+            r = {r.x0 - 22, r.y0 - 24, r.x1 + 22, r.y1 + 16};  // the board and its frame
+            if (overlap(r, view)) read.emplace_back("sign " + std::to_string(sign), r);
+        }
+        ASSERT_EQ(read.size(), 1u) << "one sign in view";
+        ASSERT_TRUE(main->OrderBox->activeInHierarchy());
+        read.emplace_back("order bubble", main->OrderBox->get<Image>()->bounds());
+        for (const char* part :
+             {"ClockPill", "CustomersPill", "CustomersPill/LostBadge", "CashPill", "Pause"}) {
+            const Rect hud = at(std::string("/HUD/") + part).get<Image>()->bounds();
+            for (const auto& [what, r] : read)
+                EXPECT_FALSE(overlap(hud, r)) << part << " over " << what;
+        }
+    }
+}
 
 TEST_F(GamePlayHud, TheObjectiveSaysHowStarsAreKept) {
     for (int level : {1, 4}) {

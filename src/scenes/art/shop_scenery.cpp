@@ -6,6 +6,7 @@
 #include "scenes/art/shop_art.hpp"
 #include "scenes/art/shop_art_parts.hpp"
 #include "scenes/art/shop_canvas.hpp"
+#include "scenes/common/goods.hpp"
 
 namespace tilltime::art::parts {
 namespace {
@@ -188,8 +189,10 @@ void framedPicture(Canvas& c, double x, double y, double w, double h) {
     outlineRect(c, x + 12, y + 12, w - 24, h - 24, 2, 2.5);
 }
 
-// One shelf board: a lit top face, a teal front and a white price strip with labels.
-void shelfBoard(Canvas& c, double left, double right, double top, bool castsShadow) {
+// One shelf board: a lit top face, a teal front and a white price strip with a label under
+// each of its five places from `firstLabel` on, `labels` of them: one label for each good.
+void shelfBoard(Canvas& c, double left, double right, double top, bool castsShadow,
+                int firstLabel = 0, int labels = 5) {
     const double w = right - left;
     if (castsShadow) c.rect(left, top + 40, w, 14, 0, solid(ink::tealShade, 0.25));
     c.rect(left, top, w, 8, 0, solid(ink::tealLight));
@@ -200,14 +203,16 @@ void shelfBoard(Canvas& c, double left, double right, double top, bool castsShad
     outlineRect(c, left, top, w, 40, 2);
     static const std::string_view kLabels[] = {ink::sunflower, ink::skyLight, ink::tomatoLight,
                                                ink::greenLight, ink::sunflower};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = firstLabel; i < firstLabel + labels && i < 5; ++i) {
         const double cx = left + w * (i + 0.5) / 5;
         c.rect(cx - 24, top + 29, 48, 8, 2, inked(kLabels[i], 1.5));
     }
 }
 
-// One teal shelf unit across a stop, standing on the floor at `floorY`.
-void shelfUnit(Canvas& c, double stopX) {
+// One teal shelf unit across a stop, standing on the floor at `floorY`, priced for the goods
+// of stop `stop`: two full shelves, and on the bottom one the places after the first (the
+// trolley stands before it).
+void shelfUnit(Canvas& c, double stopX, int stop) {
     const double left = stopX + 150;
     const double right = stopX + 1130;
     const double bottom = 604;
@@ -217,9 +222,10 @@ void shelfUnit(Canvas& c, double stopX) {
         c.linearGradient({0, 0}, {0, 1}, {{0, std::string(ink::tealPale)}, {1, "#B6E4DC"}});
     c.rect(left, 170, right - left, bottom - 170, 0, solid(back));
     c.rect(left + 40, 176, right - left - 80, 12, 0, solid(ink::tealShade, 0.25));
-    for (int row = 0; row < 3; ++row) {
-        shelfBoard(c, left + 36, right - 36, AisleLayout::kShelfTop[row], row < 2);
-    }
+    for (int row = 0; row < 2; ++row)
+        shelfBoard(c, left + 36, right - 36, AisleLayout::kShelfTop[row], true);
+    shelfBoard(c, left + 36, right - 36, AisleLayout::kShelfTop[2], false, 1,
+               goodsAtStop(stop) - 10);
     // The uprights on both sides.
     for (double ux : {left, right - 40}) {
         c.rect(ux, 160, 40, bottom - 160, 6, solid(ink::teal));
@@ -263,7 +269,7 @@ SvgAsset aisleWall() {
     wainscot(c, 0, 446, kW, kFloorY);
     floorTiles(c, kFloorY, kW, kH - kFloorY);
     for (int stop = 0; stop < AisleLayout::kStops; ++stop) {
-        shelfUnit(c, stop * AisleLayout::kStopWidth);
+        shelfUnit(c, stop * AisleLayout::kStopWidth, stop);
     }
     // Between the stops: a clock on the wall and a plant on the floor.
     for (int seam = 1; seam < AisleLayout::kStops; ++seam) {

@@ -14,8 +14,9 @@ struct Good {
 
 inline constexpr int kGoodsCount = 41;
 
-// In wall order: fruit and vegetables at the entrance, then bakery, dairy and fresh food, then
-// the pantry with drinks and sweets at the far end.
+// In wall order: fruit and vegetables at the entrance, then bakery, dairy and the deli (meat,
+// fish and pizza), then the pantry with drinks and sweets (ice cream too) at the far end. A
+// stop's wall has 14 places (the bottom shelf's first is behind the trolley).
 inline constexpr std::array<Good, kGoodsCount> kGoods{{
     {"🍎", "apple", 0},
     {"🍌", "banana", 0},
@@ -44,7 +45,7 @@ inline constexpr std::array<Good, kGoodsCount> kGoods{{
     {"🌭", "sausages", 1},
     {"🍕", "pizza", 1},
     {"🥞", "pancakes", 1},
-    {"🍦", "ice cream", 1},
+    {"🍦", "ice cream", 2},
     {"🍝", "pasta", 2},
     {"🍚", "rice", 2},
     {"🥫", "canned soup", 2},
@@ -60,7 +61,14 @@ inline constexpr std::array<Good, kGoodsCount> kGoods{{
     {"🍪", "cookies", 2},
 }};
 
-inline constexpr std::array<std::string_view, 3> kStopNames{"Fruit & Veg", "Bakery & Dairy",
+inline constexpr std::array<std::string_view, 3> kStopNames{"Fruit & Veg", "Bakery, Dairy & Deli",
                                                             "Pantry & Sweets"};
+
+// How many goods stand on stop `stop`'s wall.
+constexpr int goodsAtStop(int stop) {
+    int n = 0;
+    for (const Good& g : kGoods) n += g.stop == stop ? 1 : 0;
+    return n;
+}
 
 }  // namespace tilltime

@@ -11,6 +11,8 @@
 #include "engine/render/assets.hpp"
 #include "game/gameplay/market_scroller.hpp"
 #include "game/level/ui_helper.hpp"
+#include "game/presentation/sprite_mirror.hpp"
+#include "game/presentation/stop_name.hpp"
 #include "game/presentation/tweens_on_show.hpp"
 #include "scenes/art/shop_art.hpp"
 #include "scenes/common/game_assets.hpp"
@@ -28,6 +30,7 @@ constexpr float kWallHeight = 720;
 constexpr int kColumns = 5;
 // The bottom shelf keeps its first place free: the trolley stands in front of it.
 constexpr int kBottomRowFirstColumn = 1;
+constexpr Vec2 kBubbleAt{-504, 260};  // the order bubble, over the customer's head
 
 // A point of the wall picture (pixels from its top-left corner) in the space of "Shelves".
 Vec2 onWall(float x, float y) {
@@ -77,7 +80,7 @@ void addSigns(Object& shelves) {
             stop * AisleLayout::kStopWidth + AisleLayout::kSignX + AisleLayout::kSignW / 2.0f,
             AisleLayout::kSignY + AisleLayout::kSignH / 2.0f);
         caption(shelves, "Sign" + std::to_string(stop),
-                std::string(kStopNames[static_cast<std::size_t>(stop)]), 38, at,
+                std::string(kStopNames[static_cast<std::size_t>(stop)]), 36, at,
                 {AisleLayout::kSignW - 20.0f, AisleLayout::kSignH - 8.0f}, ui::kInk);
     }
 }
@@ -121,9 +124,32 @@ void addShelves(Scene& s, Object& market) {
     }
 }
 
-// Up while the aisle moves: dims the shelves a touch, says the customer is on the way, and
-// takes the taps meant for goods sliding past.
-Object& addMoveOverlay(Object& market) {
+// The customer's order in a speech bubble: one panel for each order size, with its slots.
+Object& orderBubble(Object& parent, std::string name, Vec2 at, std::array<Image*, 6>& slots,
+                    std::array<Object*, 3>& panels) {
+    Image& bubble = picture(parent, std::move(name), "speech_bubble", at);
+    Object& box = bubble.object();
+    const Vec2 centre{0, 15};  // the inside of the bubble, above its tail
+    constexpr float kGap = 76;
+    const std::array<std::vector<float>, 3> columns{{{0}, {-kGap / 2, kGap / 2}, {-kGap, 0, kGap}}};
+    std::size_t slot = 0;
+    for (std::size_t size = 0; size < 3; ++size) {
+        Object& panel = box.createChild("Order" + std::to_string(size + 1));
+        for (float x : columns[size]) {
+            slots[slot] = &picture(panel, "Slot" + std::to_string(slot), goodSprite(0, "order"),
+                                   {centre.x + x, centre.y});
+            ++slot;
+        }
+        panel.setActive(false);
+        panels[size] = &panel;
+    }
+    return box;
+}
+
+// Up while the aisle moves: dims the shelves a touch, says where the customer is on the way to,
+// keeps a copy of their order in sight (the bubble itself is down during a move), and takes
+// the taps meant for goods sliding past.
+Object& addMoveOverlay(Scene& s, Object& market) {
     Image& veil =
         ui::rect(market, "MoveOverlay", {0, 0}, {ReferenceView::kWidth, ReferenceView::kHeight},
                  ui::kInk.withAlpha(0.08f));
@@ -133,32 +159,37 @@ Object& addMoveOverlay(Object& market) {
                                {80, ReferenceView::kHeight}, ui::kInk.withAlpha(0.12f));
         edge.raycastTarget = false;
     }
-    Image& pill = picture(overlay, "Walking", "hud_pill", {0, -250});
-    picture(pill.object(), "Cart", "emoji_cart", {-86, 0}, {48, 48});
-    caption(pill.object(), "Label", "On the way...", 28, {22, 0}, {180, 56}, Color::white());
+    Image& pill = picture(overlay, "Walking", "prompt_pill", {0, -250});
+    pill.object().transform.scale = {0.72f, 0.72f, 1};
+    picture(pill.object(), "Cart", "emoji_cart", {-250, 0}, {64, 64});
+    Text& where =
+        caption(pill.object(), "Label", "On the way...", 38, {34, 2}, {500, 70}, Color::white());
+    StopName& name = pill.object().add<StopName>();
+    name.label = &where;
+    name.prefix = "To ";
+    for (std::string_view stop : kStopNames) name.names.emplace_back(stop);
     refuseTaps(overlay, "busy: the aisle is moving", &pill.object());
+
+    std::array<Image*, 6> copies{};
+    std::array<Object*, 3> panels{};
+    orderBubble(overlay, "OrderCopy", kBubbleAt, copies, panels);
+    SpriteMirror& mirror = overlay.add<SpriteMirror>();
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        mirror.sources.push_back(s.main->ItemsInOrderList[i]);
+        mirror.copies.push_back(copies[i]);
+    }
+    for (Object* panel : panels) panel->setActive(true);  // the mirror shows the right slots
     overlay.setActive(false);
     return overlay;
 }
 
-// The customer's order, in a speech bubble over their head: one panel for each order size.
+// The customer's order, in a speech bubble over their head.
 Object& addOrderBox(Scene& s, Object& market) {
-    Image& bubble = picture(market, "OrderBox", "speech_bubble", {-504, 260});
-    Object& box = bubble.object();
-    const Vec2 centre{0, 15};  // the inside of the bubble, above its tail
-    constexpr float kGap = 76;
-    const std::array<std::vector<float>, 3> columns{{{0}, {-kGap / 2, kGap / 2}, {-kGap, 0, kGap}}};
-    int slot = 0;
-    for (std::size_t size = 0; size < 3; ++size) {
-        Object& panel = box.createChild("Order" + std::to_string(size + 1));
-        for (float x : columns[size]) {
-            Image& image = picture(panel, "Slot" + std::to_string(slot), goodSprite(0, "order"),
-                                   {centre.x + x, centre.y});
-            s.main->ItemsInOrderList[static_cast<std::size_t>(slot++)] = &image;
-        }
-        panel.setActive(false);
-        s.main->orderType[size] = &panel;
-    }
+    std::array<Image*, 6> slots{};
+    std::array<Object*, 3> panels{};
+    Object& box = orderBubble(market, "OrderBox", kBubbleAt, slots, panels);
+    for (std::size_t i = 0; i < slots.size(); ++i) s.main->ItemsInOrderList[i] = slots[i];
+    for (std::size_t i = 0; i < panels.size(); ++i) s.main->orderType[i] = panels[i];
     box.setActive(false);  // it comes up when the customer reaches the aisle
     return box;
 }
@@ -181,13 +212,14 @@ Object& addNavigation(Scene& s, Object& market) {
 }  // namespace
 
 void buildAisle(Scene& s) {
+    loadTerminalArt(*s.world);  // the pills it shares with the terminal
     Object& market = s.playfield->createChild("Market");
     Animation& moves = market.add<Animation>();
     moves.clips = {slide("Anim1", 0, 1), slide("Anim2", 1, 2), slide("Anim3", 2, 1),
                    slide("Anim4", 1, 0)};
     addShelves(s, market);
-    s.aisle->Image = &addMoveOverlay(market);
     Object& orderBox = addOrderBox(s, market);
+    s.aisle->Image = &addMoveOverlay(s, market);
     Object& navigation = addNavigation(s, market);
 
     s.aisle->Anim = &moves;

@@ -72,7 +72,7 @@ void addFigure(Scene& s, Object& root) {
 
 // The patience bar: a frame, and on its first child the fill that drains, coloured by level.
 void addPatienceBar(Scene& s, Object& root) {
-    Image& frame = picture(root, "Patience", "patience_frame", {0, 432});
+    Image& frame = picture(root, "Patience", "patience_frame", {22, 432});
     Object& bar = frame.object();
     bar.transform.scale = {0.8f, 0.8f, 1};
     Image& fill = picture(bar, "Fill", "patience_fill", {0, 0});
@@ -84,14 +84,14 @@ void addPatienceBar(Scene& s, Object& root) {
     fill.color = tint.full;
     s.main->health = &bar;
 
-    // Their face at the bar's right end: content, then impatient below half, upset below a
+    // Their face at the bar's left end: content, then impatient below half, upset below a
     // quarter and as they walk out.
     Assets& assets = root.world().service<Assets>();
     auto face = [&](const char* name, std::string_view emoji) {
         return assets.has(name) ? assets.sprite(name) : assets.addEmoji(name, emoji, 48);
     };
     const SpritePtr content = face("face_content", "🙂");
-    Image& mood = picture(root, "Mood", "face_content", {118, 432});
+    Image& mood = picture(root, "Mood", "face_content", {-102, 432});
     MoodFace& faces = mood.object().add<MoodFace>();
     faces.bar = &fill;
     faces.content = content;

@@ -17,10 +17,12 @@ namespace tilltime {
 
 namespace {
 
-// A customer strolling to and fro across the floor, on a clip that loops.
+// A customer strolling to and fro across the floor, on a clip that loops: between the shelf
+// and the hint, with their shadow clear of it.
 void addStroller(Object& canvas, Assets& assets) {
     Object& walker = canvas.createChild("Stroller");
-    walker.transform.position = {-300, -130, 0};
+    walker.transform.position = {-300, -160, 0};
+    walker.transform.scale = {0.78f, 0.78f, 1};
     Object& figure = walker.createChild("Figure");
     Image& image = figure.add<Image>();
     image.show(assets.sprite("customer0_walk0"));
@@ -81,8 +83,9 @@ void buildShowcase(World& world) {
     Object& canvasObject = world.createObject("Canvas");
     canvasObject.add<Canvas>();
 
+    // The title on the badge's board (the board sits a little below the picture's middle).
     ui::image(canvasObject, "Badge", "logo_badge", {0, 262}, {420, 178});
-    ui::label(canvasObject, "Title", "Till Time", 64, {0, 276}, {420, 90}, ui::kInk);
+    ui::label(canvasObject, "Title", "Till Time", 58, {0, 250}, {330, 72}, ui::kInk);
     ui::label(canvasObject, "Subtitle", "Everything the shop is made of", 28, {0, 160}, {600, 44},
               ui::kInk, false);
 
@@ -99,24 +102,29 @@ void buildShowcase(World& world) {
 
     addStroller(canvasObject, assets);
 
-    // A button that throws coins.
+    // A button that throws coins up over itself, in front of it, all of them staying on screen
+    // (they rise about 200 pixels and fall back past the button).
+    Button& throwCoins = ui::button(canvasObject, "Burst", "button_primary", {420, -100}, "Coins!");
     Object& coins = canvasObject.createChild("Coins");
-    coins.transform.position = {420, -100, 0};
+    coins.transform.position = {420, -80, 0};
     ParticleSystem& burst = coins.add<ParticleSystem>();
     burst.sprite = assets.sprite("coin5");
     burst.size = 44;
-    burst.speedMin = 380;
-    burst.speedMax = 620;
-    burst.gravity = -900;
+    burst.burstCount = 28;
+    burst.lifetime = 1.2f;
+    burst.angleMin = 75;
+    burst.angleMax = 105;
+    burst.speedMin = 460;
+    burst.speedMax = 640;
+    burst.gravity = -1100;
     burst.playOnAwake = true;
-    Button& throwCoins = ui::button(canvasObject, "Burst", "button_primary", {420, -100}, "Coins!");
     throwCoins.onClick.add(burst, "Play");
     AudioSource& sound = canvasObject.add<AudioSource>();
     sound.clip = world.service<Audio>().clip("coin");
     throwCoins.onClick.add([&sound] { sound.play(); });
 
-    ui::label(canvasObject, "Hint", "Drag the shelf sideways, tap the button", 26, {0, -332},
-              {900, 40}, ui::kInk, false);
+    ui::label(canvasObject, "Hint", "Drag the shelf sideways, tap the button", 26, {0, -338},
+              {900, 36}, ui::kInk, false);
 }
 
 }  // namespace tilltime
