@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/graphics.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/world.hpp"
 #include "platform/ads/ad_service.hpp"
@@ -278,6 +279,72 @@ TEST_F(AdServiceTest, NoServiceOnceItIsDestroyed) {
     service->object().destroy();
     frames(1);
     EXPECT_EQ(AdService::Instance(), nullptr);
+}
+
+// Every text the service draws under `root`.
+void textsUnder(const Object& root, std::vector<std::string>& out) {
+    if (const Text* t = root.get<Text>(); t && root.activeInHierarchy()) out.push_back(t->text);
+    for (const auto& child : root.children()) textsUnder(*child, out);
+}
+
+const std::vector<HouseAd> kHouseAds = {{"", "Fresh bread daily", "Baked this morning", "Bread"},
+                                        {"", "Try the till", "Key the prices in", "Till"}};
+
+TEST_F(AdServiceTest, ShowsHouseAdsInTurnAndNeverAPlacementNumber) {
+    open();
+    service->setHouseAds(kHouseAds);
+    Object& screen = w.createObject("Screen");
+    frames(1);
+    service->showBanner(3);
+    service->showInterstitial(7);
+    service->showIconAd(5, &screen);
+    frames(1);
+    std::vector<std::string> texts;
+    textsUnder(service->object(), texts);
+    textsUnder(screen, texts);
+    for (const std::string& text : texts)
+        EXPECT_EQ(text.find_first_of("0123456789"), std::string::npos) << text;
+    const std::string banner = service->object().find("Banner/Title")->get<Text>()->text;
+    const std::string card = service->object().find("Interstitial/Card/Title")->get<Text>()->text;
+    for (const std::string& title : {banner, card})
+        EXPECT_TRUE(title == kHouseAds[0].title || title == kHouseAds[1].title) << title;
+    EXPECT_EQ(service->iconAdIn(screen, 5)->find("Label")->get<Text>()->text, kHouseAds[1].label);
+
+    // The banner moves on to the next house ad every few seconds.
+    wait(8.1);
+    EXPECT_NE(service->object().find("Banner/Title")->get<Text>()->text, banner);
+}
+
+TEST_F(AdServiceTest, WithoutHouseAdsItShowsTheGamesName) {
+    open();
+    service->showBanner(1);
+    EXPECT_EQ(service->object().find("Banner/Title")->get<Text>()->text, "Till Time");
+}
+
+TEST_F(AdServiceTest, TheInterstitialsCloseButtonIsThereFromTheFirstFrameAndContinueClosesToo) {
+    open();
+    service->showInterstitial(2);
+    EXPECT_TRUE(service->object().find("Interstitial/Card/Close")->activeInHierarchy());
+    service->object().find("Interstitial/Card/Continue")->get<Button>()->onClick.fire();
+    EXPECT_FALSE(service->interstitialShown());
+}
+
+TEST_F(AdServiceTest, AnIconAdIsATileInItsPlaceholderUntilDestroyed) {
+    open();
+    Object& screen = w.createObject("Screen");
+    frames(1);
+    service->showIconAd(2, &screen);
+    service->showIconAd(2, &screen);  // asked again: still one tile
+    frames(1);
+    ASSERT_NE(service->iconAdIn(screen, 2), nullptr);
+    EXPECT_EQ(screen.childCount(), 1u);
+    EXPECT_EQ(service->iconAdIn(screen, 1), nullptr) << "another placement";
+    service->destroyIconAd(1, &screen);
+    frames(1);
+    EXPECT_EQ(screen.childCount(), 1u);
+    service->destroyIconAd(2, &screen);
+    frames(1);
+    EXPECT_EQ(screen.childCount(), 0u);
 }
 
 }  // namespace
