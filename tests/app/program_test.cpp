@@ -325,17 +325,22 @@ TEST_F(ProgramTest, AWholeRunLeavesTheEventsOfEveryScreenAndLevelAndAsksForEvery
 
     // The ad requests the run must make, in this order (others come between them).
     const std::vector<std::string> ads = {
-        R"({"op":"showIconAd","placement":1})",       R"({"op":"showIconAd","placement":0})",
-        R"({"op":"destroyIconAd","placement":0})",    R"({"op":"showIconAd","placement":2})",
-        R"({"op":"showIconAd","placement":3})",       R"({"op":"destroyIconAd","placement":3})",
+        R"({"op":"showIconAd","placement":1})",
+        R"({"op":"showIconAd","placement":0})",
+        R"({"op":"destroyIconAd","placement":0})",
+        R"({"op":"showIconAd","placement":2})",
+        R"({"op":"showIconAd","placement":3})",
+        R"({"op":"destroyIconAd","placement":3})",
         R"({"op":"showInterstitial","placement":3})",  // the won level's panel
-        R"({"op":"showBanner","placement":3})",       R"({"op":"closeInterstitial"})",
+        R"({"op":"showBanner","placement":3})",
+        R"({"op":"closeInterstitial"})",
         R"({"op":"showBanner","placement":0})",  // Next
         R"({"op":"showIconAd","placement":2})",
         R"({"op":"showInterstitial","placement":2})",  // the first pause
         R"({"op":"closeInterstitial"})",
         R"({"op":"showInterstitial","placement":4})",  // the lost level's panel
-        R"({"op":"showBanner","placement":4})",       R"({"op":"closeInterstitial"})",
+        R"({"op":"showBanner","placement":4})",
+        R"({"op":"closeInterstitial"})",
         R"({"op":"showBanner","placement":0})",  // Home
         R"({"op":"showIconAd","placement":1})",
     };
