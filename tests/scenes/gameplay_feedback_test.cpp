@@ -164,7 +164,7 @@ TEST_F(GamePlayFeedback, TheFaceFollowsThePatienceBar) {
     open(1);
     closeObjective();
     Image& bar = *main->health->child(0)->get<Image>();
-    Object& face = at("/Playfield/CustomerRoot/Mood");
+    Object& face = at("/Playfield/CustomerRoot/OverHead/Mood");
     const MoodFace& mood = *face.get<MoodFace>();
     const struct {
         float fill;
@@ -195,15 +195,16 @@ TEST_F(GamePlayFeedback, AWalkOutIsSeenAndHeardAtOnce) {
     EXPECT_TRUE(active("/HUD/WalkOutToast"));
     EXPECT_EQ(at("/HUD/WalkOutToast/Message").get<Text>()->text, "Customer left!");
     EXPECT_EQ(soundsOf("walk_out"), 1);
-    EXPECT_TRUE(active("/Playfield/CustomerRoot/AngerMark"));
-    EXPECT_EQ(at("/Playfield/CustomerRoot/Mood").get<Image>()->sprite,
-              at("/Playfield/CustomerRoot/Mood").get<MoodFace>()->upset);
+    EXPECT_TRUE(active("/Playfield/CustomerRoot/OverHead/AngerMark"));
+    EXPECT_EQ(at("/Playfield/CustomerRoot/OverHead/Mood").get<Image>()->sprite,
+              at("/Playfield/CustomerRoot/OverHead/Mood").get<MoodFace>()->upset);
     EXPECT_TRUE(active("/HUD/CustomersPill/LostBadge"));
     EXPECT_FALSE(main->OrderBox->activeInHierarchy()) << "they gave up on their order";
     wait(2);
     EXPECT_FALSE(active("/HUD/WalkOutToast")) << "the toast goes by itself";
     wait(1.5);
-    EXPECT_FALSE(active("/Playfield/CustomerRoot/AngerMark")) << "the next customer is calm";
+    EXPECT_FALSE(active("/Playfield/CustomerRoot/OverHead/AngerMark"))
+        << "the next customer is calm";
 }
 
 }  // namespace

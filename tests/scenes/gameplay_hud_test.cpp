@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Patience, GamePlayStarsWhy,
                                            StarsCase{"ACustomerBelowHalf", 0.45f, 2,
                                                      "A customer waited too long"},
                                            StarsCase{"ACustomerBelowAQuarter", 0.2f, 1,
-                                                     "Customers waited far too long"}),
+                                                     "A customer waited far too long"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What the player reads in the aisle stays in sight at every stop: no pill of the HUD, nor the

@@ -22,7 +22,7 @@ class RefuseTap : public Behaviour<RefuseTap>, public PointerTarget {
     ClipPtr clip;      // the soft "no"
     float volume = 0.6f;
     Ref<Object> shaken;  // what wobbles; its own object when empty
-    float degrees = 9;   // how far it turns either way
+    float degrees = 12;  // how far it turns either way
     float seconds = 0.35f;
 
     // Whether a wobble is under way.

@@ -7,11 +7,11 @@ namespace tilltime {
 
 void StepUp::update() {
     float y = restY;
-    const MainScript* customers = MainScript::Instance.get();
-    if (customers && at && at->activeInHierarchy()) {
+    if (const MainScript* customers = MainScript::Instance.get()) {
+        const std::vector<float>& by = at && at->activeInHierarchy() ? lift : elsewhere;
         const int look = customers->customerNumber;
-        if (look >= 0 && static_cast<std::size_t>(look) < lift.size())
-            y += lift[static_cast<std::size_t>(look)];
+        if (look >= 0 && static_cast<std::size_t>(look) < by.size())
+            y += by[static_cast<std::size_t>(look)];
     }
     object().transform.position.y = y;
 }

@@ -188,6 +188,7 @@ void buildCounterFront(Scene& s) {
     front.setActive(false);
     s.main->ItemsCashCounterFront = &front;
     s.stepUp->at = &front;
+    s.overHead->at = &front;
 }
 
 }  // namespace tilltime::gameplay

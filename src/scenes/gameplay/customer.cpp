@@ -66,6 +66,7 @@ void addFigure(Scene& s, Object& root) {
     // The kid (look 2) stands on a step behind the counter, face over the desk like the others.
     StepUp& step = o.add<StepUp>();
     step.lift = {0, 0, 100, 0};
+    step.elsewhere = {0, 0, 0, 0};
     step.restY = o.transform.position.y;
     s.stepUp = &step;
 }
@@ -198,8 +199,15 @@ void buildCustomer(Scene& s) {
     wheels.object().transform.scale = {1.2f, 0.7f, 1};
     addFigure(s, root);
     addTrolley(s, root);
-    addPatienceBar(s, root);
-    addAngerMark(s, root);
+    // The bar, the face and the anger mark hang over the customer's head: lower over the kid's
+    // in the aisle; at the counter the kid steps up to everybody's height.
+    Object& overHead = root.createChild("OverHead");
+    StepUp& over = overHead.add<StepUp>();
+    over.lift = {0, 0, 0, 0};
+    over.elsewhere = {0, 0, -96, 0};
+    s.overHead = &over;
+    addPatienceBar(s, overHead);
+    addAngerMark(s, overHead);
     s.main->CustomerRoot = &root;
 }
 

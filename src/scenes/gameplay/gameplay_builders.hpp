@@ -63,6 +63,7 @@ struct Scene {
     Object* priceTag = nullptr;            // also the counter's tween object (TweenClick)
     std::vector<Tweener*> noteIntoDrawer;  // the note's way from the wallet into the drawer
     StepUp* stepUp = nullptr;              // the figure's lift at the counter, for short looks
+    StepUp* overHead = nullptr;            // what hangs over their head, for short looks
 };
 
 // A picture that only decorates: it never takes a tap, so the buttons under it stay live.

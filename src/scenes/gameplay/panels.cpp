@@ -145,7 +145,7 @@ Object& success(Scene& s, const std::vector<Customers>& table) {
     // Why stars were lost, or that none was.
     StarsReason& why = card.parent()->add<StarsReason>();
     why.line = &line(card, "StarsWhy", "star_full", {-190, -80}, "", 28, 520);
-    why.byStars = {"Customers waited far too long", "A customer waited too long",
+    why.byStars = {"A customer waited far too long", "A customer waited too long",
                    "Every customer was served in good time"};
     s.screen->TotalCustomersServed = &served;
     s.screen->TotalCustomers = &of;

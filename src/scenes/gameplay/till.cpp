@@ -76,7 +76,7 @@ void addScreens(Scene& s, Object& till) {
                             {width, TillLayout::kDisplayH - 6.0f}, kDisplayInk);
     display.display = true;
     display.align = TextAlign::Right;
-    Text& tape = caption(till, "Tape", "", 30, window + Vec2{-width / 2 + 75, 0}, {150, 40},
+    Text& tape = caption(till, "Tape", "", 26, window + Vec2{-width / 2 + 75, 0}, {150, 40},
                          kDisplayInk.withAlpha(0.75f));
     tape.display = true;
     tape.align = TextAlign::Left;
