@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when any is missing.
+# With --measure, also what tools/measure-performance drives the game with.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-quicksand fonts-dejavu-core
 )
+if [ "${1:-}" = "--measure" ]; then
+  packages+=(python3 xvfb xdotool)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

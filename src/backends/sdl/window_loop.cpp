@@ -1,6 +1,8 @@
 #include "backends/sdl/window_loop.hpp"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "backends/sdl/sdl_audio.hpp"
@@ -37,6 +39,16 @@ void deliver(World& world, const InputEvent& e) {
     }
 }
 
+// With TILLTIME_MEASURE set, says on stderr when the first frame is on screen, on the clock
+// tools/measure-performance reads (the system's monotonic one), as its bare window does.
+void stampFirstFrame() {
+    if (!std::getenv("TILLTIME_MEASURE")) return;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(stderr, "first frame on screen at %.6f\n",
+                 std::chrono::duration<double>(now).count());
+    std::fflush(stderr);
+}
+
 }  // namespace
 
 int runWindow(World& world, Graphics& graphics, const LoopSettings& settings) {
@@ -58,6 +70,7 @@ int runWindow(World& world, Graphics& graphics, const LoopSettings& settings) {
         if (settings.frames && frame >= *settings.frames) break;
         window->pollEvents([&](const InputEvent& e) { deliver(world, e); });
         world.step(pacer.next());
+        if (frame == 0) stampFirstFrame();
     }
     int status = 0;
     if (settings.screenshot && !graphics.saveScreenshot(frame > 0, *settings.screenshot, error)) {
