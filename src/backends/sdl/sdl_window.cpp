@@ -147,11 +147,32 @@ void SdlWindow::toggleFullscreen() {
 void SdlWindow::pollEvents(const std::function<void(const InputEvent&)>& sink) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT) noteWindowEvent(e.window.event);
         const auto event = events_.translate(e);
         if (!event) continue;
         if (event->kind == InputEvent::Kind::Key && event->key == "F11") toggleFullscreen();
         sink(*event);
     }
+}
+
+void SdlWindow::noteWindowEvent(Uint8 event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            exposed_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+bool SdlWindow::takeExposed() {
+    const bool was = exposed_;
+    exposed_ = false;
+    return was;
 }
 
 double FramePacer::next() {

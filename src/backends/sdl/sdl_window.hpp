@@ -43,12 +43,16 @@ class SdlWindow {
     void toggleFullscreen();
     // Reads every waiting event and passes the game's ones on; F11 also toggles fullscreen.
     void pollEvents(const std::function<void(const InputEvent&)>& sink);
+    // Whether the window was exposed, resized or restored since the last call: what it shows
+    // must be drawn again, changed or not.
+    bool takeExposed();
 
   private:
     bool create(Uint32 flags, int width, int height, std::string& error);
     bool openGpu(Log& log, const Settings& s, std::string& error);
     bool openSoftware(const Settings& s, std::string& error);
     bool finish(std::string& error);
+    void noteWindowEvent(Uint8 event);
 
     WindowPtr window_;
     RendererPtr renderer_;
@@ -56,6 +60,7 @@ class SdlWindow {
     bool vsync_ = false;
     bool software_ = false;
     bool videoStarted_ = false;
+    bool exposed_ = true;
     std::string rendererName_;
 };
 

@@ -18,6 +18,8 @@ WindowPainter::WindowPainter(SdlWindow& window, SurfaceSource& source) : window_
 }
 
 void WindowPainter::paint(const DrawList& list) {
+    if (!window_.takeExposed() && list == shown_) return;
+    shown_ = list;
     SDL_Renderer* r = window_.renderer();
     if (direct_) {
         direct_->paint(list);
@@ -29,6 +31,7 @@ void WindowPainter::paint(const DrawList& list) {
         SDL_RenderCopy(r, frame_.get(), nullptr, nullptr);
     }
     SDL_RenderPresent(r);
+    ++framesShown_;
 }
 
 }  // namespace tilltime::sdl

@@ -31,6 +31,7 @@ struct DrawCommand {
     Color color;
     int clip = -1;  // index into DrawList::clips; -1 draws unclipped
     int text = -1;  // index into DrawList::texts, for DrawKind::Text
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 // What a text command draws, at screen pixel sizes.
@@ -43,6 +44,7 @@ struct TextRun {
     int wrapWidth = 0;  // 0: lines break only at '\n'
     Color outline = Color::clear();
     int outlineWidth = 0;
+    friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
 // A frame's drawing, back to front.
@@ -58,6 +60,8 @@ struct DrawList {
         texts.clear();
     }
     std::size_t size() const { return commands.size(); }
+    // The same picture: a frame that equals the last one shown need not be drawn again.
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 // Turns the world into a draw list. Drawing order: world sprites and particles by sorting

@@ -24,6 +24,7 @@ struct ReferenceView {
 // An axis-aligned rectangle by its corners.
 struct Rect {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
     bool contains(Vec2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
     float width() const { return x1 - x0; }
     float height() const { return y1 - y0; }

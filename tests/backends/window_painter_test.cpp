@@ -1,0 +1,65 @@
+// The game's window under SDL's dummy video driver draws a frame only when it would show
+// something new: a changed draw list, or a window exposed or resized since.
+#include <gtest/gtest.h>
+
+#include "backends/sdl/font_book.hpp"
+#include "backends/sdl/sdl_window.hpp"
+#include "backends/sdl/surface_source.hpp"
+#include "backends/sdl/window_painter.hpp"
+#include "engine/log.hpp"
+
+namespace tilltime::test {
+namespace {
+
+DrawList boxAt(float x) {
+    DrawList list;
+    list.background = Color::hex(0xFFF4E0);
+    DrawCommand box;
+    box.center = {x, 300};
+    box.size = {100, 80};
+    box.color = Color::hex(0x2BB3A3);
+    list.commands.push_back(box);
+    return list;
+}
+
+class WindowPainterTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        std::string error;
+        window = sdl::SdlWindow::open(log, {}, error);
+        ASSERT_NE(window, nullptr) << error;
+        painter = std::make_unique<sdl::WindowPainter>(*window, source);
+        window->pollEvents([](const sdl::InputEvent&) {});
+    }
+
+    Log log;
+    sdl::FontBook fonts{log};
+    sdl::SurfaceSource source{fonts, log};
+    std::unique_ptr<sdl::SdlWindow> window;
+    std::unique_ptr<sdl::WindowPainter> painter;
+};
+
+TEST_F(WindowPainterTest, AFrameLikeTheLastIsNotDrawnAgain) {
+    painter->paint(boxAt(200));
+    painter->paint(boxAt(200));
+    painter->paint(boxAt(200));
+    EXPECT_EQ(painter->framesShown(), 1);
+    painter->paint(boxAt(201));
+    EXPECT_EQ(painter->framesShown(), 2);
+    painter->paint(boxAt(200));
+    EXPECT_EQ(painter->framesShown(), 3);
+}
+
+TEST_F(WindowPainterTest, AResizedWindowIsDrawnAgainUnchanged) {
+    painter->paint(boxAt(200));
+    SDL_SetWindowSize(window->window(), 1600, 900);
+    window->pollEvents([](const sdl::InputEvent&) {});
+    painter->paint(boxAt(200));
+    EXPECT_EQ(painter->framesShown(), 2);
+    painter->paint(boxAt(200));
+    EXPECT_EQ(painter->framesShown(), 2);
+}
+
+}  // namespace
+}  // namespace tilltime::test
