@@ -92,5 +92,42 @@ TEST(SdlAudio, WithoutASoundDeviceItSaysSoOnceAndStaysSilent) {
     EXPECT_NE(capture.lines[0].message.find("No sound device"), std::string::npos);
 }
 
+// Opened in the background, as the game opens it: looping sounds asked for meanwhile start on
+// the device once it is ready, unless stopped first; one-shots meanwhile are not heard.
+TEST(SdlAudio, OpenedInTheBackgroundLoopsAskedForMeanwhileStartOnIt) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    Log log;
+    LogCapture capture;
+    log.addSink(capture.sink());
+    SdlAudio audio(log, SdlAudio::Opening::InBackground);
+    const AudioClip music = tone("music", 44100, 1.0);
+    audio.play(1, music, true, 0.5f);
+    audio.play(2, music, true, 0.5f);
+    audio.stop(2);
+    audio.finishOpening();
+    ASSERT_TRUE(audio.isOpen()) << (capture.lines.empty() ? "" : capture.lines[0].message);
+    EXPECT_TRUE(audio.voicePlaying(1));
+    EXPECT_FALSE(audio.voicePlaying(2));
+    audio.play(3, music, false, 1.0f);
+    EXPECT_TRUE(audio.voicePlaying(3));
+    EXPECT_TRUE(capture.lines.empty());
+}
+
+TEST(SdlAudio, OpenedInTheBackgroundWithoutADeviceItSaysSoOnce) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    Log log;
+    LogCapture capture;
+    log.addSink(capture.sink());
+    SdlAudio audio(log, SdlAudio::Opening::InBackground);
+    const AudioClip music = tone("music", 44100, 1.0);
+    audio.play(1, music, true, 0.5f);
+    audio.finishOpening();
+    audio.update();
+    EXPECT_FALSE(audio.isOpen());
+    EXPECT_FALSE(audio.voicePlaying(1));
+    ASSERT_EQ(capture.lines.size(), 1u);
+    EXPECT_NE(capture.lines[0].message.find("No sound device"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tilltime::sdl

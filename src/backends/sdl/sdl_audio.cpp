@@ -20,26 +20,72 @@ void SdlAudio::ChunkFree::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-SdlAudio::SdlAudio(Log& log) : log_(log) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log_.warning(std::string("No sound device (") + SDL_GetError() +
-                     "): the game plays silent");
+SdlAudio::SdlAudio(Log& log, Opening opening) : log_(log) {
+    if (opening == Opening::Now) {
+        use(openDevice());
         return;
+    }
+    opener_ = std::thread([this] {
+        device_ = openDevice();
+        opened_ = true;
+    });
+}
+
+SdlAudio::Device SdlAudio::openDevice() {
+    Device d;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        d.error = SDL_GetError();
+        return d;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        log_.warning(std::string("No sound device (") + Mix_GetError() +
-                     "): the game plays silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        d.error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);  // waits for SDL's device watcher to stop
+        return d;
+    }
+    Mix_QuerySpec(&d.frequency, &d.format, &d.channels);
+    d.open = true;
+    return d;
+}
+
+void SdlAudio::use(const Device& device) {
+    if (!device.open) {
+        log_.warning("No sound device (" + device.error + "): the game plays silent");
         return;
     }
-    Mix_QuerySpec(&frequency_, &format_, &channels_);
+    frequency_ = device.frequency;
+    format_ = device.format;
+    channels_ = device.channels;
     Mix_AllocateChannels(kChannels);
     channelVoice_.assign(kChannels, 0);
     open_ = true;
 }
 
+bool SdlAudio::ready() {
+    if (!opener_.joinable() || !opened_) return open_;
+    opener_.join();
+    use(device_);
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
+    for (auto& [voice, w] : waiting) play(voice, w.clip, true, w.volume);
+    return open_;
+}
+
+void SdlAudio::finishOpening() {
+    if (!opener_.joinable()) return;
+    while (!opened_) std::this_thread::yield();
+    ready();
+}
+
 SdlAudio::~SdlAudio() {
-    if (!open_) return;
+    if (opener_.joinable()) opener_.join();
+    if (!open_ && !opened_) return;
+    if (!open_) {
+        if (device_.open) {  // opened in the background, never taken in
+            Mix_CloseAudio();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        return;
+    }
     Mix_HaltChannel(-1);
     chunks_.clear();
     Mix_CloseAudio();
@@ -91,7 +137,7 @@ Mix_Chunk* SdlAudio::chunkFor(const AudioClip& clip) {
 }
 
 int SdlAudio::start(const AudioClip& clip, bool loop, float volume, int voice) {
-    if (!open_) return -1;
+    if (!ready()) return -1;
     Mix_Chunk* chunk = chunkFor(clip);
     if (!chunk) return -1;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -114,11 +160,16 @@ void SdlAudio::playOneShot(const AudioClip& clip, float volume) {
 
 void SdlAudio::play(int voice, const AudioClip& clip, bool loop, float volume) {
     stop(voice);
+    if (!ready()) {
+        if (loop && opener_.joinable()) waiting_[voice] = {clip, volume};
+        return;
+    }
     const int channel = start(clip, loop, volume, voice);
     if (channel >= 0) voiceChannel_[voice] = channel;
 }
 
 void SdlAudio::stop(int voice) {
+    waiting_.erase(voice);
     const int channel = channelOf(voice);
     voiceChannel_.erase(voice);
     if (channel < 0) return;
@@ -127,6 +178,7 @@ void SdlAudio::stop(int voice) {
 }
 
 void SdlAudio::setVolume(int voice, float volume) {
+    if (auto w = waiting_.find(voice); w != waiting_.end()) w->second.volume = volume;
     const int channel = channelOf(voice);
     if (channel >= 0) Mix_Volume(channel, mixerVolume(volume));
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio.hpp"
@@ -18,15 +20,25 @@ namespace tilltime::sdl {
 // own, and a voice remembers its channel so that it can be stopped or turned down. Without a
 // sound device it says so once in the log and stays silent.
 //
+// Opening a device can take a while (and giving up on one waits for SDL's device watcher):
+// a game opens it in the background, so that its first frame does not wait. Until the device
+// is open, one-shots are not heard and looping sounds wait to start on it.
+//
 // Create it before the World that plays through it (or setOutput(nullptr) before it goes).
 class SdlAudio : public tilltime::AudioOutput {
   public:
-    explicit SdlAudio(Log& log);
+    enum class Opening { Now, InBackground };
+    explicit SdlAudio(Log& log, Opening opening = Opening::Now);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     bool isOpen() const { return open_; }
+    // Once a device opened in the background is ready, starts on it the looping sounds that
+    // wait; a frame's work.
+    void update() { ready(); }
+    // Waits for a background opening to end, and takes in its device.
+    void finishOpening();
 
     void playOneShot(const AudioClip& clip, float volume) override;
     void play(int voice, const AudioClip& clip, bool loop, float volume) override;
@@ -51,12 +63,33 @@ class SdlAudio : public tilltime::AudioOutput {
         std::unique_ptr<Mix_Chunk, ChunkFree> chunk;
     };
 
+    // What opening the device found; made on whichever thread opens it.
+    struct Device {
+        bool open = false;
+        int frequency = 0;
+        std::uint16_t format = 0;
+        int channels = 0;
+        std::string error;
+    };
+    struct Waiting {
+        AudioClip clip;
+        float volume = 1;
+    };
+    static Device openDevice();
+    void use(const Device& device);
+    // Whether the device is open; first takes in a background opening that has finished.
+    bool ready();
+
     Mix_Chunk* chunkFor(const AudioClip& clip);
     // The channel it plays on, or -1.
     int start(const AudioClip& clip, bool loop, float volume, int voice);
     int channelOf(int voice) const;
 
     Log& log_;
+    std::thread opener_;
+    std::atomic<bool> opened_{false};
+    Device device_;                   // the opener's, until taken in
+    std::map<int, Waiting> waiting_;  // looping voices asked for before the device was ready
     bool open_ = false;
     int frequency_ = 0;
     std::uint16_t format_ = 0;

@@ -61,7 +61,7 @@ int runWindow(World& world, Graphics& graphics, const LoopSettings& settings) {
     WindowPainter painter(*window, graphics.source());
     Renderer& renderer = world.service<Renderer>();
     renderer.setPainter(&painter);
-    SdlAudio audio(world.log());
+    SdlAudio audio(world.log(), SdlAudio::Opening::InBackground);
     world.service<Audio>().setOutput(&audio);
 
     FramePacer pacer(window->vsync());
@@ -69,6 +69,7 @@ int runWindow(World& world, Graphics& graphics, const LoopSettings& settings) {
     for (; !world.quitRequested(); ++frame) {
         if (settings.frames && frame >= *settings.frames) break;
         window->pollEvents([&](const InputEvent& e) { deliver(world, e); });
+        audio.update();
         world.step(pacer.next());
         if (frame == 0) stampFirstFrame();
     }
