@@ -158,6 +158,8 @@ int runApp(int argc, char** argv) {
         HeadlessHost host(world, graphics);
         status = host.run(loop);
     } else {
+        if (const auto cache = os::cacheDir(); !cache.empty())
+            graphics.source().keepPicturesIn(cache / "pictures");
         status = sdl::runWindow(world, graphics, loop);
     }
     world.prefs().flush();

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "backends/sdl/surface_ops.hpp"
@@ -101,6 +102,12 @@ void SurfaceSource::release(int texture) {
 }
 
 SurfacePtr SurfaceSource::rasterise(const Entry& e, int width, int height, std::string& error) {
+    // Reading a kept picture back costs far less than this.
+    constexpr std::chrono::milliseconds kSlowToDraw{2};
+    const bool keepable = e.kind == Kind::Svg && cache_.enabled();
+    if (keepable)
+        if (SurfacePtr kept = cache_.load(e.data, width, height)) return kept;
+    const auto started = std::chrono::steady_clock::now();
     SurfacePtr raw;
     if (e.kind == Kind::Svg) {
         raw = loadSvg(e.data, width, height);
@@ -110,7 +117,12 @@ SurfacePtr SurfaceSource::rasterise(const Entry& e, int width, int height, std::
     }
     if (!raw) return nullptr;
     SurfacePtr out = scaled(raw.get(), width, height);
-    if (!out) error = SDL_GetError();
+    if (!out) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (keepable && std::chrono::steady_clock::now() - started >= kSlowToDraw)
+        cache_.store(e.data, out.get());
     return out;
 }
 

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
 #include "backends/sdl/font_book.hpp"
+#include "backends/sdl/picture_cache.hpp"
 #include "backends/sdl/sdl_handles.hpp"
 #include "engine/render/assets.hpp"
 
@@ -33,6 +36,9 @@ class SurfaceSource : public TextureSource {
     // asked for); PNG pictures come at their own size.
     SDL_Surface* surface(int texture, float scale);
     FontBook& fonts() { return fonts_; }
+    // SVG pictures slow to rasterise are kept in `folder` and read back from there in later
+    // runs; without it (as in headless runs) every picture is rasterised afresh.
+    void keepPicturesIn(std::filesystem::path folder) { cache_ = PictureCache(std::move(folder)); }
     // How many pictures have been rasterised so far.
     int rasterised() const { return rasterised_; }
 
@@ -53,6 +59,7 @@ class SurfaceSource : public TextureSource {
 
     FontBook& fonts_;
     Log& log_;
+    PictureCache cache_;
     std::vector<Entry> entries_;
     int rasterised_ = 0;
 };

@@ -13,4 +13,14 @@ std::filesystem::path dataDir(const std::optional<std::string>& override) {
     return std::filesystem::current_path() / ".tilltime";
 }
 
+std::filesystem::path cacheDir() {
+    // A relative XDG path is not valid; it is ignored, as the XDG rules say.
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME");
+        xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "tilltime";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".cache" / "tilltime";
+    return {};
+}
+
 }  // namespace tilltime::os

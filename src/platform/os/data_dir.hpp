@@ -10,4 +10,8 @@ namespace tilltime::os {
 // else ~/.local/share/tilltime.
 std::filesystem::path dataDir(const std::optional<std::string>& override);
 
+// Where the game keeps what it can make again (pictures drawn once): $XDG_CACHE_HOME/tilltime,
+// else ~/.cache/tilltime; empty when there is neither.
+std::filesystem::path cacheDir();
+
 }  // namespace tilltime::os

@@ -1,0 +1,104 @@
+#include "backends/sdl/picture_cache.hpp"
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace tilltime::sdl {
+
+namespace {
+
+constexpr char kMagic[8] = {'T', 'T', 'P', 'I', 'C', 'v', '1', '\n'};
+
+struct Header {
+    char magic[8];
+    std::uint64_t sourceHash;
+    std::uint64_t sourceLength;
+    std::uint32_t width, height;
+};
+
+// FNV-1a, 64 bits: quick, and enough to tell the game's own pictures apart.
+std::uint64_t hashOf(std::string_view bytes) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const unsigned char c : bytes) {
+        h ^= c;
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
+struct FileClose {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileClose>;
+
+Uint8* rowOf(SDL_Surface* s, int y) {
+    return static_cast<Uint8*>(s->pixels) + y * s->pitch;
+}
+
+}  // namespace
+
+std::filesystem::path PictureCache::fileFor(std::string_view source, int width, int height) const {
+    std::array<char, 48> name{};
+    std::snprintf(name.data(), name.size(), "%016llx-%dx%d.pic",
+                  static_cast<unsigned long long>(hashOf(source)), width, height);
+    return folder_ / name.data();
+}
+
+SurfacePtr PictureCache::load(std::string_view source, int width, int height) const {
+    if (!enabled() || width <= 0 || height <= 0) return nullptr;
+    FilePtr f(std::fopen(fileFor(source, width, height).c_str(), "rb"));
+    if (!f) return nullptr;
+    Header h{};
+    if (std::fread(&h, sizeof h, 1, f.get()) != 1 || std::memcmp(h.magic, kMagic, 8) != 0 ||
+        h.sourceHash != hashOf(source) || h.sourceLength != source.size() ||
+        h.width != static_cast<std::uint32_t>(width) ||
+        h.height != static_cast<std::uint32_t>(height))
+        return nullptr;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat));
+    if (!s) return nullptr;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        if (std::fread(rowOf(s.get(), y), 1, rowBytes, f.get()) != rowBytes) return nullptr;
+    return s;
+}
+
+bool PictureCache::store(std::string_view source, SDL_Surface* picture) const {
+    if (!enabled() || !picture || picture->format->format != kPixelFormat) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    const auto file = fileFor(source, picture->w, picture->h);
+    auto partial = file;
+    partial += ".part" + std::to_string(::getpid());
+    {
+        FilePtr f(std::fopen(partial.c_str(), "wb"));
+        if (!f) return false;
+        Header h{};
+        std::memcpy(h.magic, kMagic, 8);
+        h.sourceHash = hashOf(source);
+        h.sourceLength = source.size();
+        h.width = static_cast<std::uint32_t>(picture->w);
+        h.height = static_cast<std::uint32_t>(picture->h);
+        bool ok = std::fwrite(&h, sizeof h, 1, f.get()) == 1;
+        const std::size_t rowBytes = static_cast<std::size_t>(picture->w) * 4;
+        for (int y = 0; ok && y < picture->h; ++y)
+            ok = std::fwrite(rowOf(picture, y), 1, rowBytes, f.get()) == rowBytes;
+        ok = std::fflush(f.get()) == 0 && ok;
+        if (!ok) {
+            f.reset();
+            std::filesystem::remove(partial, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(partial, file, ec);
+    if (!ec) return true;
+    std::filesystem::remove(partial, ec);
+    return false;
+}
+
+}  // namespace tilltime::sdl
