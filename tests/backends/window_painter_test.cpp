@@ -51,14 +51,27 @@ TEST_F(WindowPainterTest, AFrameLikeTheLastIsNotDrawnAgain) {
     EXPECT_EQ(painter->framesShown(), 3);
 }
 
-TEST_F(WindowPainterTest, AResizedWindowIsDrawnAgainUnchanged) {
+// At the view's own size a frame goes straight into the window's pixels; in a bigger window
+// it is drawn apart and scaled up; back at the view's size, straight in again.
+TEST_F(WindowPainterTest, AResizedWindowIsDrawnAgainUnchangedAndScaled) {
     painter->paint(boxAt(200));
+    EXPECT_TRUE(painter->drewIntoTheWindow());
     SDL_SetWindowSize(window->window(), 1600, 900);
     window->pollEvents([](const sdl::InputEvent&) {});
     painter->paint(boxAt(200));
     EXPECT_EQ(painter->framesShown(), 2);
+    EXPECT_FALSE(painter->drewIntoTheWindow());
     painter->paint(boxAt(200));
     EXPECT_EQ(painter->framesShown(), 2);
+    SDL_SetWindowSize(window->window(), 1280, 720);
+    window->pollEvents([](const sdl::InputEvent&) {});
+    painter->paint(boxAt(200));
+    EXPECT_EQ(painter->framesShown(), 3);
+    EXPECT_TRUE(painter->drewIntoTheWindow());
+    const SDL_Surface* pixels = SDL_GetWindowSurface(window->window());
+    const auto* row = static_cast<const Uint8*>(pixels->pixels) + 300 * pixels->pitch;
+    EXPECT_EQ(reinterpret_cast<const Uint32*>(row)[200] & 0xFFFFFF, 0x2BB3A3u)
+        << "the box, in the window's own pixels";
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ namespace {
 // panels, the steps of a fade).
 constexpr std::int64_t kKeepFrames = 300;
 constexpr std::size_t kTintsPerPicture = 4;
-
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
@@ -23,6 +22,40 @@ bool sameBytes(Color a, Color b) {
     return channel(a.r) == channel(b.r) && channel(a.g) == channel(b.g) &&
            channel(a.b) == channel(b.b) && channel(a.a) == channel(b.a);
 }
+
+// Pictures at least this big (a backdrop) are blitted from the source's own copy when drawn
+// as they are, rather than from a copy of their own: held once.
+constexpr int kBigPicturePixels = 1024 * 1024;
+
+bool plainWhite(Color c) {
+    return channel(c.r) == 255 && channel(c.g) == 255 && channel(c.b) == 255 && channel(c.a) == 255;
+}
+
+bool noSeeThroughPixel(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* p =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((p[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
+// Lets a picture's pixels be read while it is run-length encoded.
+class PixelsRead {
+  public:
+    explicit PixelsRead(SDL_Surface* s) : s_(SDL_MUSTLOCK(s) ? s : nullptr) {
+        if (s_) SDL_LockSurface(s_);
+    }
+    ~PixelsRead() {
+        if (s_) SDL_UnlockSurface(s_);
+    }
+    PixelsRead(const PixelsRead&) = delete;
+    PixelsRead& operator=(const PixelsRead&) = delete;
+
+  private:
+    SDL_Surface* s_;
+};
 
 TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     TexturePtr t(SDL_CreateTextureFromSurface(renderer, surface));
@@ -55,6 +88,10 @@ SdlPainter::Picture* SdlPainter::sprite(int id) {
         if (p.white) {
             p.width = p.white->w;
             p.height = p.white->h;
+            if (p.width * p.height >= kBigPicturePixels) {
+                const PixelsRead read(p.white);
+                p.opaque = noSeeThroughPixel(p.white);
+            }
         }
     }
     return p.white ? &p : nullptr;
@@ -102,6 +139,15 @@ SDL_Surface* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, i
             t.used = frame_;
             return t.surface.get();
         }
+    if (!resized && !p.owned && plainWhite(color) && p.width * p.height >= kBigPicturePixels) {
+        if (!p.shared) {
+            SDL_SetSurfaceBlendMode(p.white, p.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceRLE(p.white, 1);
+            p.shared = true;
+        }
+        return p.white;
+    }
+    const PixelsRead read(p.white);
     SDL_Surface* base = p.white;
     SurfacePtr cut, sized;
     if (resized) {
@@ -274,6 +320,25 @@ void SdlPainter::forgetOldPictures() {
         std::erase_if(p.tints, [&](const Tinted& t) { return old(t.used); });
 }
 
+std::size_t SdlPainter::firstSeen(const DrawList& list) {
+    for (std::size_t i = list.commands.size(); i-- > 0;) {
+        const DrawCommand& c = list.commands[i];
+        if (c.kind != DrawKind::Quad || c.texture < 0 || c.clip >= 0 || c.angle != 0 || c.flipX ||
+            c.flipY || !plainWhite(c.color) || c.source.x0 != 0 || c.source.y0 != 0 ||
+            c.source.x1 != 1 || c.source.y1 != 1)
+            continue;
+        // Placed as drawPicture places it: whole pixels.
+        const float w = std::round(c.size.x), h = std::round(c.size.y);
+        const float x0 = std::round(c.center.x - w / 2), y0 = std::round(c.center.y - h / 2);
+        if (x0 > 0 || y0 > 0 || x0 + w < ReferenceView::kWidth || y0 + h < ReferenceView::kHeight)
+            continue;
+        const Picture* p = sprite(c.texture);
+        if (p && p->opaque && static_cast<int>(w) == p->width && static_cast<int>(h) == p->height)
+            return i;
+    }
+    return 0;
+}
+
 void SdlPainter::paint(const DrawList& list) {
     ++frame_;
     outputScale_ = 1;
@@ -291,10 +356,12 @@ void SdlPainter::paint(const DrawList& list) {
     clip_ = -1;
     SDL_RenderSetClipRect(renderer_, nullptr);
     const Color& bg = list.background;
+    const std::size_t first = target_ ? firstSeen(list) : 0;
     if (target_) {
         SDL_SetClipRect(target_, nullptr);
-        sdl::fillRect(target_, {0, 0, target_->w, target_->h},
-                      {channel(bg.r), channel(bg.g), channel(bg.b), 255});
+        if (first == 0)
+            sdl::fillRect(target_, {0, 0, target_->w, target_->h},
+                          {channel(bg.r), channel(bg.g), channel(bg.b), 255});
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -305,7 +372,8 @@ void SdlPainter::paint(const DrawList& list) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    for (const DrawCommand& c : list.commands) {
+    for (std::size_t i = first; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
         setClip(c.clip, list);
         if (c.kind == DrawKind::Quad)
             drawQuad(c);
