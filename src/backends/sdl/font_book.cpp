@@ -278,6 +278,11 @@ void connectTextMetrics(TextMetrics& metrics, FontBook& fonts) {
 }
 
 bool FontBook::measureEmoji(std::string_view utf8, int& width, int& height, std::string& error) {
+    if (const auto known = emojiSizes_.find(utf8); known != emojiSizes_.end()) {
+        width = known->second.first;
+        height = known->second.second;
+        return true;
+    }
     TTF_Font* f = font(FontFace::Emoji, kEmojiPixelSize);
     if (!f) {
         error = "there is no emoji font";
@@ -293,6 +298,7 @@ bool FontBook::measureEmoji(std::string_view utf8, int& width, int& height, std:
         error = TTF_GetError();
         return false;
     }
+    emojiSizes_.emplace(text, std::make_pair(width, height));
     return true;
 }
 

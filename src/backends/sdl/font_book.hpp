@@ -59,6 +59,9 @@ class FontBook {
     std::string files_[3];
     bool failed_[3] = {};
     std::map<std::tuple<int, int, int>, FontPtr> open_;
+    // Emoji measured so far: measuring one decodes its picture, and each is asked for at
+    // several sizes.
+    std::map<std::string, std::pair<int, int>, std::less<>> emojiSizes_;
 };
 
 // Makes the engine's text layout (rich-text links) measure with these fonts.
