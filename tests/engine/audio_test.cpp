@@ -1,6 +1,9 @@
 // Audio sources and the audio service: what reaches the trace and the output.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <future>
+
 #include "engine/audio/audio.hpp"
 #include "engine/engine_fixtures.hpp"
 
@@ -140,6 +143,58 @@ TEST_F(AudioTest, ClipsAreFoundByNameAndReplacedByName) {
     const ClipPtr longer = w.service<Audio>().add(makeClip("click", 0.3));
     EXPECT_EQ(w.service<Audio>().clip("click"), longer);
     EXPECT_DOUBLE_EQ(longer->seconds(), 0.3);
+}
+
+// Sounds slow to make come from a maker on another thread: named at once, their samples
+// there by the time they are played, whatever the maker's pace.
+class MadeLater : public AudioTest {
+  protected:
+    // A maker that waits until released, so the test decides when it is done.
+    std::function<std::vector<AudioClip>()> gatedMaker(std::vector<AudioClip> clips) {
+        return [this, clips] {
+            released.wait();
+            return clips;
+        };
+    }
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+};
+
+TEST_F(MadeLater, ClipsAreNamedAtOnceAndPlayingOneWaitsForItsSamples) {
+    Audio& audio = w.service<Audio>();
+    audio.addLater({"tune", "chime"}, gatedMaker({makeClip("tune", 2.0), makeClip("chime", 0.5)}));
+    ASSERT_TRUE(audio.has("tune"));
+    const ClipPtr tune = audio.clip("tune");
+    EXPECT_TRUE(tune->samples.empty()) << "not made yet";
+    release.set_value();
+    source->clip = tune;
+    source->play();
+    EXPECT_EQ(tune->samples.size(), 2000u);
+    EXPECT_DOUBLE_EQ(tune->seconds(), 2.0);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(audio.clip("chime")->samples.size(), 500u) << "made in the same batch";
+    EXPECT_EQ(log.count(LogLevel::Error), 0);
+}
+
+TEST_F(MadeLater, EachFrameTakesInWhatWasMadeMeanwhile) {
+    Audio& audio = w.service<Audio>();
+    audio.addLater({"tune"}, gatedMaker({makeClip("tune", 1.0)}));
+    const ClipPtr tune = audio.clip("tune");
+    w.step(1.0 / 60);
+    EXPECT_TRUE(tune->samples.empty()) << "a frame does not wait for the maker";
+    release.set_value();
+    audio.finishMaking();
+    EXPECT_EQ(tune->samples.size(), 1000u);
+}
+
+TEST_F(MadeLater, AClipMadeButNotNamedOrNamedButNotMadeIsAnError) {
+    Audio& audio = w.service<Audio>();
+    release.set_value();
+    audio.addLater({"tune", "ghost"}, gatedMaker({makeClip("tune", 1.0), makeClip("stray", 1.0)}));
+    audio.finishMaking();
+    EXPECT_EQ(audio.clip("tune")->samples.size(), 1000u);
+    EXPECT_FALSE(audio.has("stray"));
+    EXPECT_EQ(log.count(LogLevel::Error), 2);
 }
 
 }  // namespace

@@ -132,5 +132,19 @@ TEST(SoundBank, GivesTheSameSamplesEveryTime) {
     }
 }
 
+// The game makes its sounds in batches on threads of their own, by these recipes: each names
+// the clip it makes, and together they make the bank, in its order.
+TEST(SoundBank, EachRecipeMakesTheClipItNames) {
+    std::size_t i = 0;
+    for (const auto& batch : soundBatches())
+        for (const SoundRecipe& recipe : batch) {
+            ASSERT_LT(i, bank().size());
+            EXPECT_EQ(recipe.name, bank()[i].name);
+            EXPECT_EQ(recipe.make().name, recipe.name);
+            ++i;
+        }
+    EXPECT_EQ(i, bank().size());
+}
+
 }  // namespace
 }  // namespace tilltime::sound

@@ -1,5 +1,9 @@
 #include "engine/audio/audio.hpp"
 
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+
 #include "engine/object.hpp"
 
 namespace tilltime {
@@ -11,6 +15,66 @@ void traceSound(World& world, const AudioClip& clip, std::string_view op) {
 }
 
 }  // namespace
+
+Audio::~Audio() {
+    // The makers' threads end with their futures; nothing they make is taken in any more.
+    for (Later& later : later_)
+        if (later.made.valid()) later.made.wait();
+}
+
+void Audio::addLater(std::vector<std::string> names, std::function<std::vector<AudioClip>()> make) {
+    Later later;
+    for (std::string& name : names) {
+        auto waiting = std::make_shared<AudioClip>();
+        waiting->name = std::move(name);
+        clips_[waiting->name] = waiting;
+        later.clips.push_back(std::move(waiting));
+    }
+    try {
+        later.made = std::async(std::launch::async, std::move(make));
+    } catch (const std::system_error&) {  // no thread to be had: made when first needed
+        later.made = std::async(std::launch::deferred, std::move(make));
+    }
+    later_.push_back(std::move(later));
+}
+
+void Audio::finishMaking() {
+    takeInMade(true);
+}
+
+void Audio::takeInMade(bool wait) {
+    for (Later& later : later_) {
+        if (!later.made.valid()) continue;
+        if (wait || later.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            takeIn(later);
+    }
+    std::erase_if(later_, [](const Later& l) { return !l.made.valid(); });
+}
+
+void Audio::takeIn(Later& later) {
+    for (AudioClip& clip : later.made.get()) {
+        const auto named = std::find_if(later.clips.begin(), later.clips.end(),
+                                        [&](const auto& c) { return c && c->name == clip.name; });
+        if (named == later.clips.end()) {
+            world_.log().error("The sound '" + clip.name + "' was made but never named");
+            continue;
+        }
+        (*named)->sampleRate = clip.sampleRate;
+        (*named)->samples = std::move(clip.samples);
+        named->reset();
+    }
+    for (const auto& missing : later.clips)
+        if (missing) world_.log().error("The sound '" + missing->name + "' was never made");
+}
+
+void Audio::ensureMade(const AudioClip& clip) {
+    if (!clip.samples.empty()) return;
+    for (Later& later : later_)
+        if (later.made.valid() && std::any_of(later.clips.begin(), later.clips.end(),
+                                              [&](const auto& c) { return c.get() == &clip; }))
+            takeIn(later);
+    std::erase_if(later_, [](const Later& l) { return !l.made.valid(); });
+}
 
 ClipPtr Audio::add(AudioClip clip) {
     auto shared = std::make_shared<const AudioClip>(std::move(clip));
@@ -31,6 +95,7 @@ void Audio::playOneShot(const ClipPtr& clip, float volume) {
         return;
     }
     traceSound(world_, *clip, "oneshot");
+    ensureMade(*clip);
     if (output_) output_->playOneShot(*clip, volume);
 }
 
@@ -40,6 +105,7 @@ void Audio::play(int voice, const ClipPtr& clip, bool loop, float volume) {
         return;
     }
     traceSound(world_, *clip, "play");
+    ensureMade(*clip);
     if (output_) output_->play(voice, *clip, loop, volume);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,8 +42,21 @@ class Audio : public Subsystem {
     // Not owned; set it back to nullptr before the output goes away.
     void setOutput(AudioOutput* output) { output_ = output; }
 
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+    ~Audio() override;
+
     // Adds (or replaces) the clip under its name.
     ClipPtr add(AudioClip clip);
+    // Clips slow to make, made on a thread of their own: their names are known at once, so
+    // that scenes can hold them; their samples come when made. Playing one not made yet waits
+    // for it; each frame takes in what was made meanwhile. A clip made but not named, or
+    // named but not made, is an error in the log.
+    void addLater(std::vector<std::string> names, std::function<std::vector<AudioClip>()> make);
+    // Waits for every clip still being made.
+    void finishMaking();
+
+    void inputPhase() override { takeInMade(false); }
     ClipPtr clip(std::string_view name) const;  // nullptr and an error in the log when missing
     bool has(std::string_view name) const { return clips_.find(name) != clips_.end(); }
 
@@ -53,8 +68,19 @@ class Audio : public Subsystem {
     int newVoice() { return nextVoice_++; }
 
   private:
+    struct Later {
+        std::vector<std::shared_ptr<AudioClip>> clips;  // named, waiting for their samples
+        std::future<std::vector<AudioClip>> made;
+    };
+    // Takes in the clips made so far, or (`wait`) all of them once made.
+    void takeInMade(bool wait);
+    void takeIn(Later& later);
+    // Waits for the clip when it is still being made.
+    void ensureMade(const AudioClip& clip);
+
     World& world_;
     AudioOutput* output_ = nullptr;
+    std::vector<Later> later_;
     std::map<std::string, ClipPtr, std::less<>> clips_;
     int nextVoice_ = 1;
 };

@@ -34,9 +34,20 @@ void loadGameAssets(World& world) {
     assets.addEmoji("emoji_cart", "🛒", 64);
     assets.addEmoji("emoji_receipt", "🧾", 64);
 
+    // The sounds are made meanwhile, on threads of their own: the first screen need not wait.
     Audio& audio = world.service<Audio>();
-    for (sound::PcmClip& clip : sound::synthesizeSounds())
-        audio.add(AudioClip{std::move(clip.name), clip.sampleRate, std::move(clip.samples)});
+    for (const auto& batch : sound::soundBatches()) {
+        std::vector<std::string> names;
+        for (const sound::SoundRecipe& recipe : batch) names.emplace_back(recipe.name);
+        audio.addLater(std::move(names), [batch] {
+            std::vector<AudioClip> clips;
+            for (const sound::SoundRecipe& recipe : batch) {
+                sound::PcmClip clip = recipe.make();
+                clips.push_back({std::move(clip.name), clip.sampleRate, std::move(clip.samples)});
+            }
+            return clips;
+        });
+    }
 }
 
 }  // namespace tilltime

@@ -365,24 +365,28 @@ PcmClip walkOut() {
 
 }  // namespace
 
+std::vector<std::vector<SoundRecipe>> soundBatches() {
+    return {{{"click", click},
+             {"popup", popup},
+             {"item_done", itemDone},
+             {"item_tap", itemTap},
+             {"coin", coin},
+             {"cash_register", cashRegister},
+             {"key", key},
+             {"success", success},
+             {"fail", fail},
+             {"scan", scan},
+             {"star", star},
+             {"nope", nope},
+             {"walk_out", walkOut}},
+            {{"music_gameplay", gameplayMusic}},
+            {{"music_menu", menuMusic}}};
+}
+
 std::vector<PcmClip> synthesizeSounds() {
     std::vector<PcmClip> clips;
-    clips.reserve(15);
-    clips.push_back(click());
-    clips.push_back(popup());
-    clips.push_back(itemDone());
-    clips.push_back(itemTap());
-    clips.push_back(coin());
-    clips.push_back(cashRegister());
-    clips.push_back(key());
-    clips.push_back(success());
-    clips.push_back(fail());
-    clips.push_back(scan());
-    clips.push_back(star());
-    clips.push_back(nope());
-    clips.push_back(walkOut());
-    clips.push_back(gameplayMusic());
-    clips.push_back(menuMusic());
+    for (const auto& batch : soundBatches())
+        for (const SoundRecipe& recipe : batch) clips.push_back(recipe.make());
     return clips;
 }
 
