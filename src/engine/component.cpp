@@ -24,7 +24,7 @@ const Time& Component::time() const {
 }
 
 bool Component::isActiveAndEnabled() const {
-    if (!enabled_) return false;
+    if (!enabled_ || destroyPending_) return false;
     // Inactive or destroyed anywhere up the tree: a destroyed object's subtree stops at once.
     for (const Object* o = object_; o; o = o->parent())
         if (!o->activeSelf() || o->destroyPending()) return false;
@@ -112,6 +112,13 @@ bool Component::isInvoking(std::string_view op) const {
 
 void Component::startRoutine(Routine routine) {
     world().startRoutine(*this, std::move(routine));
+}
+
+void Component::destroy() {
+    if (destroyPending_) return;
+    destroyPending_ = true;
+    stopAllRoutines();
+    object_->world().removeComponentLater(*this);
 }
 
 void Component::stopAllRoutines() {

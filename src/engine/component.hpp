@@ -53,6 +53,11 @@ class Component : public Tracked {
     void cancelInvoke();
     bool isInvoking(std::string_view op) const;
 
+    // Takes this component off its object at the end of the frame (onDisable and onDestroy
+    // then); from now on it counts as disabled and its routines stop.
+    void destroy();
+    bool destroyPending() const { return destroyPending_; }
+
     // Starts a routine now; it runs until its first wait and is then resumed by the engine.
     void startRoutine(Routine routine);
     void stopAllRoutines();
@@ -90,6 +95,7 @@ class Component : public Tracked {
     bool awoken_ = false;
     bool live_ = false;  // between onEnable and onDisable
     bool started_ = false;
+    bool destroyPending_ = false;
     int routineEpoch_ = 0;
     int pendingCalls_ = 0;  // delayed and repeating calls waiting in the scheduler
 };

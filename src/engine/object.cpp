@@ -138,6 +138,11 @@ void Object::attach(Component& c) {
     c.refresh();
 }
 
+void Object::eraseComponent(const Component& c) {
+    std::erase_if(components_,
+                  [&](const std::unique_ptr<Component>& owned) { return owned.get() == &c; });
+}
+
 void Object::destroy() {
     if (destroyPending_) return;
     destroyPending_ = true;

@@ -82,6 +82,7 @@ class Object : public Tracked {
   private:
     friend class World;
     void attach(Component& c);
+    void eraseComponent(const Component& c);
     // Calls the lifecycle of the subtree after its activity may have changed.
     void refreshSubtree();
     void deactivateSubtree();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace tilltime {
 
@@ -172,6 +173,7 @@ void World::step(double realSeconds) {
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->triggerPhase();
     scenes_.applyPending();
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->renderPhase();
+    removePendingComponents();
     destroyPending();
     prefs_.flush();
 }
@@ -207,6 +209,23 @@ void World::destroyPending() {
                           [](const std::unique_ptr<Object>& o) { return o->destroyPending(); });
         };
     sweep(roots_);
+}
+
+void World::removeComponentLater(Component& component) {
+    componentsToRemove_.push_back(component);
+}
+
+void World::removePendingComponents() {
+    for (const Ref<Component>& ref : std::exchange(componentsToRemove_, {})) {
+        Component* c = ref.get();
+        if (!c) continue;  // its object went first
+        if (c->live_) {
+            c->live_ = false;
+            c->onDisable();
+        }
+        if (c->awoken_) c->onDestroy();
+        c->object().eraseComponent(*c);
+    }
 }
 
 void World::unloadScene() {

@@ -93,6 +93,8 @@ class World {
     static bool isWebUrl(std::string_view url);
 
     bool building() const { return building_; }
+    // Called by Component::destroy: the component goes at the end of the frame.
+    void removeComponentLater(Component& component);
     void startRoutine(Component& owner, Routine routine);
 
     // Scene loading, used by the scene manager.
@@ -104,6 +106,7 @@ class World {
     void runStarts();
     void runRoutines();
     void destroyPending();
+    void removePendingComponents();
     void collectComponents();
     void teardown(Object& object);
 
@@ -127,6 +130,7 @@ class World {
     std::vector<RoutineSlot> routines_;
     std::vector<RoutineSlot> newRoutines_;
 
+    std::vector<Ref<Component>> componentsToRemove_;
     std::vector<Component*> frameComponents_;  // snapshot for the frame's component passes
     std::function<void(const std::string&)> urlOpener_;
     bool building_ = false;

@@ -104,6 +104,24 @@ TEST_F(LifecycleTest, DestroyingAChildLeavesTheParentRunning) {
     EXPECT_EQ(a->childCount(), 0u);
 }
 
+TEST_F(LifecycleTest, ADestroyedComponentStopsAtOnceAndLeavesItsObjectAtTheEndOfTheFrame) {
+    loadParentAndChild();
+    a->add<Probe>().name = "a2";
+    w.step(kFrame);
+    takeJournal();
+    Probe* first = a->get<Probe>();
+    const Ref<Component> gone(first);
+    first->destroy();
+    first->destroy();  // once is enough
+    EXPECT_FALSE(first->isActiveAndEnabled());
+    w.step(kFrame);
+    EXPECT_EQ(takeJournal(), (Lines{"a2.update", "b.update", "a2.lateUpdate", "b.lateUpdate",
+                                    "a.onDisable", "a.onDestroy"}));
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(a->componentCount(), 1u);
+    EXPECT_EQ(a->get<Probe>()->name, "a2");
+}
+
 TEST_F(LifecycleTest, UnloadingTheSceneDisablesAndDestroysItsComponents) {
     loadParentAndChild();
     w.scenes().add("Next", [](World& w) { w.createObject("Other").add<Probe>().name = "n"; });
