@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/presentation/star_fx_controller.hpp"
 #include "scenes/gameplay_fixture.hpp"
 
 namespace tilltime::test {
@@ -241,7 +242,7 @@ TEST_F(GamePlayScene, TheLevelWonByTapsShowsTheStarsCoinsAndPanel) {
     EXPECT_EQ(at("/HUD/CashPill/Cash").get<Text>()->text, "15");
     EXPECT_EQ(at("/Panels/SuccessPanel/Card/Served").get<Text>()->text, "3");
     EXPECT_EQ(at("/Panels/SuccessPanel/Card/Coins").get<Text>()->text, "15");
-    for (const Ref<Object>& star : screen->Stars) EXPECT_TRUE(star->activeInHierarchy());
+    EXPECT_EQ(starFxController::myStarFxController->ea, 3) << "three stars to come out";
     EXPECT_TRUE(main->CoinsParticles->isPlaying());
     EXPECT_TRUE(errors.empty()) << errors.front();
 

@@ -14,6 +14,7 @@
 #include "game/checkout/payment_method.hpp"
 #include "game/checkout/ui_drag_object.hpp"
 #include "game/level/count_down.hpp"
+#include "game/presentation/camera_zoom.hpp"
 #include "scenes/gameplay_fixture.hpp"
 
 namespace tilltime::test {
@@ -218,6 +219,20 @@ TEST_P(GamePlayTerminalWay, TheLastCustomerPaysByDraggingOntoTheTerminal) {
     EXPECT_FALSE(CountDown::Instance->enabled()) << "the clock stops at the payment";
     waitUntil(press + 1.1);
     EXPECT_TRUE(terminal->PaymentSuccessFul->activeInHierarchy());
+    // The camera has closed in on the paid terminal, and the HUD has stayed where it was.
+    Camera& camera = *Camera::main(w);
+    waitUntil(press + 1.3);
+    EXPECT_NEAR(camera.orthographicSize, 2.9f, 1e-3f);
+    const Vec3 focus = terminal->object().find("FocusPoint")->worldPosition();
+    EXPECT_NEAR(camera.object().transform.position.x, focus.x, 1e-3f);
+    EXPECT_NEAR(camera.object().transform.position.y, focus.y, 1e-3f);
+    EXPECT_TRUE(tappable(at("/HUD/Pause")));
+    // ... and goes back to the whole view before the level's end shows.
+    waitUntil(press + 4.5);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 3.6f);
+    EXPECT_NEAR(camera.object().transform.position.x, 0, 1e-4f);
+    EXPECT_NEAR(camera.object().transform.position.y, 0, 1e-4f);
+    EXPECT_EQ(camera.object().get<CameraZoom>(), nullptr);
     waitUntil(press + 4.9);
     EXPECT_FALSE(Constants::isLevelCompleted);
     waitUntil(press + 5.1);
@@ -275,17 +290,33 @@ INSTANTIATE_TEST_SUITE_P(Looks, GamePlayTerminalFace,
 
 // --- dragging stays on the counter ---
 
-TEST_F(GamePlayTerminal, ADraggedCardStaysOnTheCounterAndClearOfTheBanner) {
+TEST_F(GamePlayTerminal, ADraggedCardStaysOnTheCounterAndSpringsBackWhenDroppedOffTheTerminal) {
     toTheLastCustomer(4);
     ringUpTheOrder();
     Object& card = *choice->Card;
+    const Vec3 pickedUp = card.transform.position;
     const UIDragObject& dragged = *card.get<UIDragObject>();
-    drag(card, {20, 715});  // down into the banner's corner
-    wait(0.1);
-    ASSERT_TRUE(card.activeInHierarchy()) << "it never reached the terminal";
+    // Held down in the banner's corner, it stays on the counter, in the hand.
+    const Vec2 from = *hitAreaCenter(card);
+    Input& input = w.service<Input>();
+    input.pointerDown(from);
+    frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        input.pointerMove(from + (Vec2{20, 715} - from) * (static_cast<float>(i) / 8));
+        frames(1);
+    }
+    wait(1);
     EXPECT_FLOAT_EQ(card.transform.position.x, dragged.Min_X);
     EXPECT_FLOAT_EQ(card.transform.position.y, dragged.Min_Y);
     EXPECT_GT(card.get<Image>()->bounds().y0, kBannerTop);
+    // Let go there, it glides back to where it was picked up.
+    input.pointerUp({20, 715});
+    frames(1);
+    EXPECT_GT(card.transform.position.x, dragged.Min_X);
+    wait(1.5);
+    ASSERT_TRUE(card.activeInHierarchy()) << "it never reached the terminal";
+    EXPECT_NEAR(card.transform.position.x, pickedUp.x, 0.5f);
+    EXPECT_NEAR(card.transform.position.y, pickedUp.y, 0.5f);
     EXPECT_TRUE(tappable(card));
     drag(card, onTerminal());  // and from there onto the terminal
     EXPECT_FALSE(card.activeInHierarchy());

@@ -10,6 +10,10 @@ void TongueTween::describe(OpTable& t) {
 }
 
 void TongueTween::start() {
+    gather();
+}
+
+void TongueTween::gather() {
     scaleTweens.clear();
     for (TweenScale* tween : object().getAll<TweenScale>()) scaleTweens.emplace_back(tween);
 }
@@ -25,6 +29,7 @@ void TongueTween::TweenTwo() {
 }
 
 void TongueTween::swap(std::size_t on, std::size_t off) {
+    if (!started()) gather();  // called as its object shows, before the component's start
     if (scaleTweens.size() < 2) return;
     TweenScale* next = scaleTweens[on].get();
     TweenScale* other = scaleTweens[off].get();

@@ -25,6 +25,7 @@ class TongueTween : public Behaviour<TongueTween> {
     void start() override;
 
   private:
+    void gather();
     // Enables tween `on` and disables `off`, then plays `on` forward from its beginning; does
     // nothing while the object has fewer than two scale tweens.
     void swap(std::size_t on, std::size_t off);

@@ -7,7 +7,8 @@ namespace tilltime {
 
 // Fires `onArrive` in the frame after a customer is brought in and `onServed` in the frame
 // after one is served (by cash or at the terminal), for the scene's cues: what the customer
-// says, and so on. A new level's counts starting again from 0 fire nothing.
+// says, and so on. It belongs to the gameplay scene from its start: the level's first
+// customer, who comes in as the scene starts, is an arrival too.
 class VisitCues : public Behaviour<VisitCues> {
   public:
     static constexpr std::string_view kType = "VisitCues";
@@ -15,7 +16,6 @@ class VisitCues : public Behaviour<VisitCues> {
     SceneEvent onArrive;
     SceneEvent onServed;
 
-    void start() override;
     void update() override;
 
   private:

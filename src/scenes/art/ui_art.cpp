@@ -1,6 +1,8 @@
 #include "scenes/art/ui_art.hpp"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "scenes/art/shop_canvas.hpp"
 #include "scenes/art/ui_art_parts.hpp"
@@ -138,6 +140,33 @@ SvgAsset logoBadge() {
     return c.finish("logo_badge");
 }
 
+// A four-pointed twinkle on its own, for the sparkles that burst off a star.
+SvgAsset sparkleAsset() {
+    Canvas c(64, 64);
+    sparkle(c, {32, 32}, 28, ink::sunflowerLight);
+    c.circle({32, 32}, 5, solid(ink::white));
+    return c.finish("sparkle");
+}
+
+// Rays that fan out from the centre, light enough to turn slowly behind a won level's card.
+SvgAsset sunburst() {
+    Canvas c(600, 600);
+    constexpr int kRays = 16;
+    constexpr double kPi = 3.14159265358979323846;
+    const Point o{300, 300};
+    c.circle(o, 300, solid(ink::sunflowerLight, 0.18));
+    for (int i = 0; i < kRays; ++i) {
+        const double a0 = 2 * kPi * i / kRays;
+        const double a1 = a0 + kPi / kRays;
+        c.polygon({o,
+                   {o.x + 300 * std::cos(a0), o.y + 300 * std::sin(a0)},
+                   {o.x + 300 * std::cos(a1), o.y + 300 * std::sin(a1)}},
+                  solid(i % 2 == 0 ? ink::sunflower : ink::white, 0.55));
+    }
+    c.circle(o, 120, solid(ink::white, 0.35));
+    return c.finish("sunburst");
+}
+
 }  // namespace
 
 SvgAssets uiArt() {
@@ -157,6 +186,8 @@ SvgAssets uiArt() {
     out.push_back(levelTile(false));
     out.push_back(levelTile(true));
     out.push_back(logoBadge());
+    out.push_back(sparkleAsset());
+    out.push_back(sunburst());
     return out;
 }
 

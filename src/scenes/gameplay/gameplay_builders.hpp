@@ -103,6 +103,7 @@ void buildCash(Scene& s, Object& counter);
 void buildTerminal(Scene& s, Object& counter);        // the terminal and its prompts
 void buildPaymentObjects(Scene& s, Object& counter);  // card, phone, face: over the counter
 void loadTerminalArt(World& world);                   // the pictures only the terminal uses
+void buildSpeech(Scene& s);  // the customer's speech bubbles, over the counter
 void buildHud(Scene& s);
 void buildPanels(Scene& s);
 void buildServices(Scene& s);  // the ad and analytics hooks, once the buttons are there

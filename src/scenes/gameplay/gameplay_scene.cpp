@@ -103,6 +103,7 @@ void buildGamePlay(World& world) {
     gameplay::buildCustomer(s);
     gameplay::buildFlyingGoods(s);
     gameplay::buildCounterFront(s);
+    gameplay::buildSpeech(s);
     gameplay::buildHud(s);
     gameplay::buildPanels(s);
     gameplay::buildServices(s);

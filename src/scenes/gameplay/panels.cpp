@@ -2,13 +2,26 @@
 // level (success, fail, the revive offer) and the rate prompt, with the coins that burst out
 // over a won level.
 
+#include <memory>
+
+#include "engine/anim/animation.hpp"
 #include "engine/anim/particles.hpp"
 #include "engine/render/assets.hpp"
+#include "game/checkout/my_events.hpp"
 #include "game/checkout/payment_choice.hpp"
 #include "game/level/ui_helper.hpp"
+#include "game/presentation/custom_sprite.hpp"
+#include "game/presentation/extension_methods.hpp"
+#include "game/presentation/my_state_tmer.hpp"
 #include "game/presentation/pop_in.hpp"
 #include "game/presentation/revive_reason.hpp"
+#include "game/presentation/rotate_wheel.hpp"
+#include "game/presentation/star_fx_controller.hpp"
+#include "game/presentation/stars_earned.hpp"
 #include "game/presentation/stars_reason.hpp"
+#include "game/presentation/state_on_show.hpp"
+#include "game/presentation/tongue_tween.hpp"
+#include "game/presentation/vfx_controller.hpp"
 #include "game/state/constants.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/common/web_addresses.hpp"
@@ -16,6 +29,15 @@
 
 namespace tilltime::gameplay {
 namespace {
+
+// The success card's stars, their row, and the effects around them.
+constexpr std::array<Vec2, 3> kStars{{{-140, 118}, {0, 136}, {140, 118}}};
+constexpr Vec2 kStarsAt{0, 124};
+constexpr float kStarInterval = 0.45f;  // seconds between two stars
+constexpr float kRaysPixels = 1000;     // across the rays behind the card
+constexpr float kRaysTurn = -0.25f;     // degrees a frame
+// The revive offer stands this long before only its close button is left.
+constexpr int kOfferSeconds = 8;
 
 Button& wide(Object& card, std::string name, std::string_view sprite, Vec2 at, std::string text,
              Component& target, std::string_view op, float scale = 1, int fontSize = 34) {
@@ -114,24 +136,98 @@ Object& pause(Scene& s) {
     return *card.parent();
 }
 
+// The effects behind and over a won level's card: rays turning slowly behind it, and a shower
+// of twinkles over its stars. The copies are tagged "Effects", so the next choice replaces them.
+void addStarEffects(Scene& s, Object& root, Object& card, Object& stars) {
+    // Drawn in tree order: the rays' holder goes before the card.
+    Object& back = root.createChild("FxBack");
+    card.setParent(nullptr);
+    card.setParent(&root);
+    Object& front = card.createChild("FxFront");
+    front.transform.position = stars.transform.position;
+
+    Object& o = s.world->createObject("StarEffects");
+    vfxController& fx = o.add<vfxController>();
+    const Ref<Object> behind(back), over(front);
+    const auto rays = [behind](World& world) -> Object* {
+        Object* holder = behind.get();
+        if (!holder) return nullptr;
+        Object& copy = holder->createChild("Rays");
+        copy.setTag(vfxController::kEffectsTag);
+        SpriteRenderer& sprite = copy.add<SpriteRenderer>();
+        sprite.sprite = world.service<Assets>().sprite("sunburst");
+        copy.add<CustomSprite>();
+        ExtensionMethods::MakeCustomPixel(sprite, kRaysPixels, kRaysPixels);
+        copy.add<RotateWheel>().Vector3Values = {0, 0, kRaysTurn};
+        return &copy;
+    };
+    const auto twinkles = [over](World& world) -> Object* {
+        Object* holder = over.get();
+        if (!holder) return nullptr;
+        Object& copy = holder->createChild("Twinkles");
+        copy.setTag(vfxController::kEffectsTag);
+        ParticleSystem& shower = copy.add<ParticleSystem>();
+        shower.sprite = world.service<Assets>().sprite("sparkle");
+        shower.burstCount = 26;
+        shower.lifetime = 1.6f;
+        shower.speedMin = 160;
+        shower.speedMax = 420;
+        shower.angleMin = 20;
+        shower.angleMax = 160;
+        shower.gravity = -420;
+        shower.size = 30;
+        shower.playOnAwake = true;
+        return &copy;
+    };
+    fx.bgFxPrefabs = {nullptr, rays};
+    fx.starFx01Prefabs = {twinkles};
+    // Each time the card shows: the rays, then as many stars as the level earned.
+    root.add<MyEvents>().Enable.add(fx, "ChangedBgFx", 1);
+    StarsEarned& earned = root.add<StarsEarned>();
+    earned.effects = &fx;
+    earned.reveal = root.get<starFxController>();
+}
+
+// A star of the won level: it pops in with a ping and a burst of sparkles.
+void addStar(Object& stars, std::size_t i, starFxController& reveal) {
+    const Vec2 at = kStars[i] - kStarsAt;
+    picture(stars, "StarSlot" + std::to_string(i), "star_empty", at);
+    Image& star = picture(stars, "Star" + std::to_string(i), "star_full", at);
+    Object& o = star.object();
+    TweenScale& pop = o.add<TweenScale>();
+    pop.from = {0, 0, 1};
+    pop.to = {1, 1, 1};
+    pop.duration = 0.35f;
+    pop.ease = Ease::BackOut;
+    o.add<PopIn>();
+    Object& burst = o.createChild("Sparkle");
+    ParticleSystem& sparkle = burst.add<ParticleSystem>();
+    sparkle.sprite = o.world().service<Assets>().sprite("sparkle");
+    sparkle.burstCount = 12;
+    sparkle.lifetime = 0.7f;
+    sparkle.speedMin = 140;
+    sparkle.speedMax = 340;
+    sparkle.angleMin = 0;
+    sparkle.angleMax = 360;
+    sparkle.gravity = -300;
+    sparkle.size = 28;
+    MyEvents& shown = o.add<MyEvents>();
+    shown.Enable.add(sparkle, "Play");
+    shown.Enable.add(soundCue(o, "star", 0.8f), "Play");
+    o.setActive(false);
+    reveal.starFX.emplace_back(&o);
+}
+
 Object& success(Scene& s, const std::vector<Customers>& table) {
     Object& card = ui::panel(*s.panels, "SuccessPanel", "panel", "Level Complete!");
-    constexpr std::array<Vec2, 3> kStars{{{-140, 118}, {0, 136}, {140, 118}}};
-    for (std::size_t i = 0; i < kStars.size(); ++i) {
-        picture(card, "StarSlot" + std::to_string(i), "star_empty", kStars[i]);
-        Image& star = picture(card, "Star" + std::to_string(i), "star_full", kStars[i]);
-        Object& o = star.object();
-        TweenScale& pop = o.add<TweenScale>();  // the stars pop in one by one
-        pop.from = {0, 0, 1};
-        pop.to = {1, 1, 1};
-        pop.duration = 0.35f;
-        pop.delay = 0.25f + 0.3f * static_cast<float>(i);
-        pop.ease = Ease::BackOut;
-        pop.ignoreTimeScale = true;
-        o.add<PopIn>();
-        o.setActive(false);
-        s.screen->Stars.push_back(&o);
-    }
+    Object& root = *card.parent();
+    // The stars the level earned come out one after another once the card has popped in.
+    starFxController& reveal = root.add<starFxController>();
+    reveal.delay = kStarInterval;
+    Object& stars = card.createChild("Stars");
+    stars.transform.position = {kStarsAt.x, kStarsAt.y, 0};
+    for (std::size_t i = 0; i < kStars.size(); ++i) addStar(stars, i, reveal);
+    addStarEffects(s, root, card, stars);
     const int customers = customersOf(table);
     line(card, "ServedLabel", "customer_icon", {-190, 34}, "Customers served", 32);
     Text& served = caption(card, "Served", "0", 38, {150, 34}, {70, 56}, ui::kInk);
@@ -165,6 +261,66 @@ Object& fail(Scene& s) {
     return *card.parent();
 }
 
+// The video button breathes while the offer stands: two scale tweens, each starting the other.
+void pulse(Object& button, float scale) {
+    for (const float grow : {1.06f, 1 / 1.06f}) {
+        TweenScale& t = button.add<TweenScale>();
+        const float from = grow > 1 ? scale : scale * 1.06f;
+        t.from = {from, from, 1};
+        t.to = {from * grow, from * grow, 1};
+        t.duration = 0.55f;
+        t.ease = Ease::InOut;
+        t.setEnabled(false);
+    }
+    TongueTween& swing = button.add<TongueTween>();
+    const auto tweens = button.getAll<TweenScale>();
+    tweens[0]->onFinished.add(swing, "TweenTwo");
+    tweens[1]->onFinished.add(swing, "TweenOne");
+    button.add<MyEvents>().Enable.add(swing, "TweenOne");
+}
+
+// The offer's countdown: a clock badge counting the seconds down beside the video button and a
+// bar that runs out under it. When the "Offer" state ends, the video button goes (the state's
+// hook) and the badge with it; every showing of the offer starts the count again.
+void addOfferCountdown(Object& root, Object& card, Object& video) {
+    Object& countdown = card.createChild("Countdown");
+    picture(countdown, "Badge", "clock_icon", {-196, -88}, {84, 84});
+    for (int n = kOfferSeconds; n >= 1; --n) {
+        Text& digit = caption(countdown, "Seconds" + std::to_string(n), std::to_string(n), 38,
+                              {-196, -92}, {80, 56}, Color::white());
+        digit.outline = ui::kInk;
+    }
+    Object& track = picture(countdown, "Track", "hud_pill", {30, -150}, {300, 16}).object();
+    Object& pivot = track.createChild("Pivot");  // the bar shrinks towards its left end
+    pivot.transform.position = {-146, 0, 0};
+    ui::rect(pivot, "Fill", {146, 0}, {292, 10}, ui::kSunflower).raycastTarget = false;
+
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "Offer";
+    clip->length = static_cast<float>(kOfferSeconds);
+    const auto seconds = static_cast<float>(kOfferSeconds);
+    clip->tracks.push_back({"Card/Countdown", Channel::Active, {{0, 1}}});
+    clip->tracks.push_back({"Card/Countdown/Track/Pivot", Channel::ScaleX, {{0, 1}, {seconds, 0}}});
+    for (int n = kOfferSeconds; n >= 1; --n) {
+        const auto shownFrom = static_cast<float>(kOfferSeconds - n);
+        clip->tracks.push_back({"Card/Countdown/Seconds" + std::to_string(n),
+                                Channel::Active,
+                                {{0, 0}, {shownFrom, 1}, {shownFrom + 1, 0}}});
+    }
+    auto over = std::make_shared<AnimationClip>();
+    over->name = "Over";
+    over->length = 0.01f;
+    over->tracks.push_back({"Card/Countdown", Channel::Active, {{0, 0}}});
+
+    Animator& machine = root.add<Animator>();
+    machine.addState("Offer", clip, "Over").hooks.push_back(std::make_unique<MyStateTmer>());
+    machine.addState("Over", over);
+    StateOnShow& again = root.add<StateOnShow>();
+    again.machine = &machine;
+    again.state = "Offer";
+    again.show = {&video};
+}
+
 // The revive offer, worded for a lost customer or for the clock run out.
 Object& revive(Scene& s) {
     Object& card = ui::panel(*s.panels, "RevivePanel", "panel_small", "Customer lost!");
@@ -181,6 +337,8 @@ Object& revive(Scene& s) {
     video.object().find("Label")->transform.position.x = 24;
     round(card, "Close", "icon_close", {232, 122}, *s.screen, "CloseVideoPressedDelay", 0.55f);
     s.screen->VideoBtn = &video.object();
+    pulse(video.object(), 0.9f);
+    addOfferCountdown(*card.parent(), card, video.object());
     return *card.parent();
 }
 

@@ -16,10 +16,13 @@
 #include "game/checkout/payment_choice.hpp"
 #include "game/checkout/payment_method.hpp"
 #include "game/checkout/ui_drag_object.hpp"
+#include "game/presentation/camera_focus.hpp"
 #include "game/presentation/echo_text.hpp"
 #include "game/presentation/pop_in.hpp"
 #include "game/presentation/show_hide.hpp"
 #include "game/presentation/sound_cue.hpp"
+#include "game/presentation/still_while_dragged.hpp"
+#include "game/presentation/tool_controller.hpp"
 #include "scenes/art/customer_art.hpp"
 #include "scenes/art/shop_art.hpp"
 #include "scenes/common/ui_build.hpp"
@@ -57,6 +60,13 @@ constexpr float kCounterLeft = -560, kCounterRight = 560;
 constexpr float kCounterBottom = -220, kCounterTop = 210;
 
 constexpr Color kScreenInk = Color::hex(0x15311C);
+
+// The close-up of a paid terminal: its centre (between the terminal and the toast), the
+// camera's orthographic size there (3.6 shows the whole view), and how long it lasts before
+// the glide back (the level's end shows 5 s after the payment).
+constexpr Vec2 kFocusAt{-260, 40};
+constexpr float kFocusSize = 2.9f;
+constexpr float kFocusHold = 3.0f;
 
 // The head of each customer look in its front picture (200x400, from the top left), for the
 // face in its frame.
@@ -206,7 +216,7 @@ void addPaymentButton(Scene& s, Object& terminal, PaymentMethod& pay) {
     relay.Disable.add(prompt.object().add<ShowHide>(), "Hide");
 }
 
-void addSuccess(Object& terminal, PaymentMethod& pay) {
+void addSuccess(Object& terminal, PaymentMethod& pay, CameraFocus& focus) {
     Image& tick = picture(terminal, "SuccessLine", "tick_badge", {0, 0});
     Object& line = tick.object();
     popsIn(line, 0.3f);
@@ -214,6 +224,7 @@ void addSuccess(Object& terminal, PaymentMethod& pay) {
     MyEvents& made = line.add<MyEvents>();
     made.Enable.add(*line.get<SoundCue>(), "Play");
     made.Enable.add(*terminal.find("Devices/Reader/Paid")->get<ShowHide>(), "Show");
+    made.Enable.add(focus, "Focus");  // the camera closes in on the paid terminal
     line.setActive(false);
     pay.SuccessLine = &line;
 
@@ -314,6 +325,10 @@ Object& payer(Object& group, std::string name, std::string_view sprite, std::str
     drag.Min_Y = kCounterBottom;
     drag.Max_Y = kCounterTop;
     popsIn(o);
+    // Dropped anywhere but on the terminal, it glides back to where it was picked up; while
+    // it is held in the hand nothing pulls at it.
+    ToolController& home = o.add<ToolController>();
+    o.add<StillWhileDragged>().target = &home;
     MyEvents& cue = o.add<MyEvents>();
     cue.Enable.add(soundCue(o, "popup"), "Play");
     cue.Disable.add(*prompt.get<ShowHide>(), "Hide");
@@ -338,6 +353,18 @@ Object& addFace(Scene& s, Object& group, Object& prompt) {
     return face;
 }
 
+// A paid terminal draws the camera in for a moment, onto the terminal and the toast beside it,
+// and lets it go again before the level's end shows. The HUD and the panels stay on the screen.
+CameraFocus& addFocus(Object& checkout, Object& terminal) {
+    Object& point = terminal.createChild("FocusPoint");
+    point.transform.position = {kFocusAt.x, kFocusAt.y, 0};
+    CameraFocus& focus = checkout.add<CameraFocus>();
+    focus.target = &point;
+    focus.size = kFocusSize;
+    focus.holdSeconds = kFocusHold;
+    return focus;
+}
+
 }  // namespace
 
 void buildTerminal(Scene& s, Object& counter) {
@@ -357,7 +384,7 @@ void buildTerminal(Scene& s, Object& counter) {
     addCardReading(terminal, pay);
     addPhoneSteps(terminal, pay);
     addEyeScanning(terminal, pay);
-    addSuccess(terminal, pay);
+    addSuccess(terminal, pay, addFocus(checkout, terminal));
     choice.Prompts = addPrompts(terminal);
     addPaymentButton(s, terminal, pay);
     popsIn(terminal, 0.8f);
