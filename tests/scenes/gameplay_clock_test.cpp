@@ -105,6 +105,19 @@ TEST_F(GamePlayClock, TimeUpOffersTheReviveAndAWatchedVideoGivesTheFullTimeBack)
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(GamePlayClock, AClosedOfferAtTheTimeOutFailsTheLevelSayingWhy) {
+    open(4);
+    closeObjective();
+    clock().timer = 1.5f;
+    wait(1);
+    ASSERT_TRUE(active("/Panels/RevivePanel"));
+    tap("/Panels/RevivePanel/Card/Close");
+    wait(1.1);
+    ASSERT_TRUE(active("/Panels/FailPanel"));
+    EXPECT_EQ(at("/Panels/FailPanel/Card/Why").get<Text>()->text,
+              "The clock ran out before the last customer.");
+}
+
 TEST_F(GamePlayClock, AVideoForALostCustomerLeavesTheClockAlone) {
     open(4);
     closeObjective();

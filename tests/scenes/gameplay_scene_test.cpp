@@ -324,6 +324,7 @@ TEST_F(GamePlayScene, ClosingTheReviveOfferFailsTheLevelAndRestartPlaysItAgain) 
     wait(1.1);
     EXPECT_FALSE(active("/Panels/RevivePanel"));
     EXPECT_TRUE(active("/Panels/FailPanel"));
+    EXPECT_EQ(at("/Panels/FailPanel/Card/Why").get<Text>()->text, "Too many customers walked out.");
     EXPECT_TRUE(Constants::isLevelFailed);
 
     AdService* ads = AdService::Instance();

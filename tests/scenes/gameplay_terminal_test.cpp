@@ -204,6 +204,8 @@ TEST_P(GamePlayTerminalWay, TheLastCustomerPaysByDraggingOntoTheTerminal) {
     ASSERT_TRUE(tappable(button)) << "the make-payment button is up " << way.buttonAfter
                                   << " s after the contact";
     EXPECT_TRUE(terminal->PaymentText->activeInHierarchy());
+    EXPECT_EQ(terminal->PaymentText->find("Label")->get<Text>()->text,
+              "Tap to pay $" + till->ScreenText->text);
     EXPECT_EQ(Constants::ServedCustomersCount, customers() - 1);
 
     tap(button);

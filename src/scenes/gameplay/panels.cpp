@@ -254,7 +254,14 @@ Object& success(Scene& s, const std::vector<Customers>& table) {
 
 Object& fail(Scene& s) {
     Object& card = ui::panel(*s.panels, "FailPanel", "panel_small", "Level Failed");
-    caption(card, "Why", "Too many customers walked out.", 30, {0, 36}, {480, 80}, ui::kInk);
+    Text& why =
+        caption(card, "Why", "Too many customers walked out.", 30, {0, 36}, {480, 80}, ui::kInk);
+    // Why, whichever way the level was lost: customers gone, or the clock run out.
+    ReviveReason& reason = card.parent()->add<ReviveReason>();
+    reason.title = card.find("Title")->get<Text>();
+    reason.offer = &why;
+    reason.customerLost = {"Level Failed", why.text};
+    reason.timeUp = {"Level Failed", "The clock ran out before the last customer."};
     round(card, "Home", "icon_home", {-170, -84}, *s.screen, "HomeDelay");
     wide(card, "Restart", "button_primary", {60, -84}, "Try again", *s.screen, "RestartDelay",
          0.85f);

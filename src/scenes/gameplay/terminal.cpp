@@ -206,7 +206,12 @@ void addPaymentButton(Scene& s, Object& terminal, PaymentMethod& pay) {
     pay.MakePaymentBtn = &o;
 
     Image& prompt = picture(terminal, "PaymentText", "prompt_pill", kPromptAt);
-    outlined(prompt.object(), "Label", "Tap to pay", 36, {0, 2}, {580, 56});
+    // With the amount, for the reader's screen gives way to the card, the phone or the scan.
+    Text& tapToPay = outlined(prompt.object(), "Label", "Tap to pay", 36, {0, 2}, {580, 56});
+    EchoText& amount = tapToPay.object().add<EchoText>();
+    amount.source = s.till->ScreenText;
+    amount.prefix = "Tap to pay $";
+    amount.whenEmpty = "Tap to pay";
     popsIn(prompt.object(), 0.85f);
     prompt.object().setActive(false);
     pay.PaymentText = &prompt.object();
