@@ -1,14 +1,14 @@
 #include "engine/prefs.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/json.hpp"
 #include "engine/log.hpp"
@@ -32,6 +32,16 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
+// Renames `from` to `to` unless `to` exists; false with errno set otherwise.
+bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the flag: a hard link fails on an existing name just the same.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    return ::unlink(from.c_str()) == 0;
+}
+
 void syncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
@@ -42,7 +52,7 @@ void syncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool Prefs::keyFits(std::string_view key) {
-    return !key.empty() &&
+    return !key.empty() && key.size() <= kMaxKeyBytes &&
            key.find_first_of(std::string_view("\n\r\0", 3)) == std::string_view::npos;
 }
 
@@ -85,7 +95,7 @@ bool Prefs::parse(std::string_view text, std::map<std::string, int, std::less<>>
         auto [p, ec] = std::from_chars(line.data(), line.data() + space, value);
         if (ec != std::errc() || p != line.data() + space) return false;
         const std::string_view key = line.substr(space + 1);
-        if (!keyFits(key) || out.count(key)) return false;
+        if (!keyFits(key) || out.count(key) || out.size() >= kMaxKeys) return false;
         out.emplace(std::string(key), value);
     }
     return false;  // no end line: cut short
@@ -102,17 +112,50 @@ void Prefs::open(const std::filesystem::path& file) {
                    ec.message());
         return;
     }
-    if (!std::filesystem::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        moveAside("it cannot be read");
+    removeStaleTemps();
+    read();
+}
+
+// A save killed before its rename leaves its temp file; nothing else uses those names.
+void Prefs::removeStaleTemps() const {
+    const std::string prefix = file_.filename().string() + ".tmp";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(file_.parent_path(), ec)) {
+        if (!entry.path().filename().string().starts_with(prefix)) continue;
+        if (entry.is_directory(ec) && !entry.is_symlink(ec)) continue;
+        ::unlink(entry.path().c_str());  // a link goes, never what it points at
+    }
+}
+
+void Prefs::read() {
+    // Non-blocking, so that a FIFO put in the file's place cannot hang the start.
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            moveAside(std::string("it cannot be read (") + std::strerror(errno) + ")");
         return;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (!parse(buffer.str(), values_)) {
+    struct stat info {};
+    std::string text;
+    const char* problem = nullptr;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        problem = "it is not a regular file";
+    } else {
+        char buffer[16384];
+        while (!problem) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) problem = "it cannot be read";
+            if (n <= 0) break;
+            text.append(buffer, static_cast<std::size_t>(n));
+            if (text.size() > kMaxFileBytes) problem = "it is larger than any store the game keeps";
+        }
+    }
+    ::close(fd);
+    if (!problem && !parse(text, values_)) problem = "it is damaged";
+    if (problem) {
         values_.clear();
-        moveAside("it is damaged");
+        moveAside(problem);
     }
 }
 
@@ -120,13 +163,15 @@ void Prefs::moveAside(const std::string& why) {
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
-    std::filesystem::path aside = file_;
-    aside += ".bad-" + std::to_string(stamp);
-    std::error_code ec;
-    std::filesystem::rename(file_, aside, ec);
-    if (ec) {
+    const std::string base = file_.string() + ".bad-" + std::to_string(stamp);
+    // Two damaged files in one second get -2, -3...: a kept copy is never overwritten.
+    std::filesystem::path aside = base;
+    bool moved = false;
+    for (int n = 2; !(moved = renameNoReplace(file_, aside)) && errno == EEXIST && n < 1000; ++n)
+        aside = base + "-" + std::to_string(n);
+    if (!moved) {
         log_.warning("The preference file " + file_.string() + " was ignored because " + why +
-                     "; it could not be moved aside (" + ec.message() + ")");
+                     "; it could not be moved aside (" + std::strerror(errno) + ")");
     } else {
         log_.warning("The preference file " + file_.string() + " was moved to " + aside.string() +
                      " because " + why + "; starting from empty preferences");
@@ -144,12 +189,17 @@ int Prefs::get(std::string_view key, int fallback) const {
 
 bool Prefs::set(std::string_view key, int value) {
     if (!keyFits(key)) {
-        log_.error("Preference key refused (empty, or holding a line break or NUL): " +
-                   Json::quote(key));
+        log_.error("Preference key refused (empty, longer than " + std::to_string(kMaxKeyBytes) +
+                   " bytes, or holding a line break or NUL): " + Json::quote(key));
         return false;
     }
     auto it = values_.find(key);
     if (it == values_.end()) {
+        if (values_.size() >= kMaxKeys) {
+            log_.error("The preference store is full (" + std::to_string(kMaxKeys) +
+                       " keys); not stored: " + Json::quote(key));
+            return false;
+        }
         values_.emplace(std::string(key), value);
         dirty_ = true;
     } else if (it->second != value) {
@@ -178,11 +228,12 @@ bool Prefs::flush() {
         dirty_ = false;
         return true;
     }
-    std::filesystem::path temp = file_;
-    temp += ".tmp";
+    // A new file of a name of its own (O_EXCL): whatever lies in the folder, link or not, is
+    // never written through.
+    std::string temp = file_.string() + ".tmp-XXXXXX";
     const std::string data = serialize(values_);
     bool ok = false;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd >= 0) {
         ok = writeAll(fd, data) && ::fsync(fd) == 0;
         ok = (::close(fd) == 0) && ok;
@@ -190,7 +241,7 @@ bool Prefs::flush() {
     }
     if (!ok) {
         const std::string reason = std::strerror(errno);
-        ::unlink(temp.c_str());
+        if (fd >= 0) ::unlink(temp.c_str());
         // Stay dirty, so the next change or flush tries again; say it once per failure streak.
         if (!lastSaveFailed_)
             log_.error("Cannot save preferences to " + file_.string() + ": " + reason);

@@ -1,13 +1,16 @@
 // The preference store: its file, refused keys, damaged files, and saves cut short by a kill.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -186,6 +189,135 @@ TEST_F(PrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(again.get("Gold"), 1);
         EXPECT_EQ(capture.count(LogLevel::Warning), 1);
     }
+}
+
+// Runs `body` in a child process and says whether it finished within `seconds`; a child that
+// hangs is killed, so a blocking open fails the test instead of hanging it.
+bool finishesWithin(int seconds, const std::function<void()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        body();
+        ::_exit(0);
+    }
+    int status = 0;
+    for (int i = 0; i < seconds * 100; ++i) {
+        if (::waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return false;
+}
+
+TEST_F(PrefsTest, SaveNeverWritesThroughALinkBesideTheFile) {
+    const fs::path victim = dir / "victim.txt";
+    writeFile(victim, "keep me\n");
+    for (const char* name : {"prefs.txt.tmp", "prefs.txt.tmp-000000"})
+        fs::create_symlink(victim, dir / name);
+    Prefs p(log);
+    p.open(file);
+    p.set("Gold", 5);
+    ASSERT_TRUE(p.flush());
+    EXPECT_EQ(readFile(victim), "keep me\n");
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(readFile(file), Prefs::serialize({{"Gold", 5}}));
+    EXPECT_TRUE(filesStartingWith(dir, "prefs.txt.tmp").empty())
+        << "temp files a killed run left are cleaned up when the store opens";
+}
+
+TEST_F(PrefsTest, FailedSaveLeavesNoTempFile) {
+    Prefs p(log);
+    p.open(file);
+    fs::create_directories(file / "in the way");  // the rename over it fails
+    p.set("Gold", 5);
+    EXPECT_FALSE(p.flush());
+    EXPECT_EQ(capture.count(LogLevel::Error), 1);
+    EXPECT_TRUE(filesStartingWith(dir, "prefs.txt.").empty());
+    EXPECT_TRUE(p.dirty()) << "the next frame tries again";
+}
+
+TEST_F(PrefsTest, SpecialOrHugeFileIsMovedAsideWithoutBlocking) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+        {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+        {"a folder", [](const fs::path& at) { fs::create_directories(at); }},
+        {"a file past the size limit",
+         [](const fs::path& at) { writeFile(at, std::string(Prefs::kMaxFileBytes + 1, '1')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path caseDir = dir / std::to_string(&c - cases);
+        fs::create_directories(caseDir / "first");
+        c.make(caseDir / "first" / "prefs.txt");
+        ASSERT_TRUE(finishesWithin(10, [&] {
+            Log quiet;
+            Prefs p(quiet);
+            p.open(caseDir / "first" / "prefs.txt");
+        })) << "opening the store hangs";
+
+        const fs::path path = caseDir / "prefs.txt";
+        c.make(path);
+        capture.lines.clear();
+        Prefs p(log);
+        p.open(path);
+        EXPECT_TRUE(p.entries().empty());
+        EXPECT_EQ(capture.count(LogLevel::Warning), 1);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+        EXPECT_EQ(filesStartingWith(caseDir, "prefs.txt.bad").size(), 1u);
+        p.set("Gold", 1);
+        EXPECT_TRUE(p.flush());
+    }
+}
+
+TEST_F(PrefsTest, KeptAsideCopiesAreNeverOverwritten) {
+    const std::string damaged[] = {"first damage\n", "second damage\n", "third damage\n"};
+    for (const std::string& text : damaged) {
+        writeFile(file, text);
+        Prefs p(log);
+        p.open(file);  // all three within a second or two
+    }
+    std::vector<std::string> kept;
+    for (const fs::path& aside : filesStartingWith(dir, "prefs.txt.bad"))
+        kept.push_back(readFile(aside));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept,
+              (std::vector<std::string>{"first damage\n", "second damage\n", "third damage\n"}));
+}
+
+TEST_F(PrefsTest, StoreIsCappedInKeysAndKeyLength) {
+    Prefs p(log);
+    p.open(file);
+    for (std::size_t i = 0; i < Prefs::kMaxKeys; ++i)
+        ASSERT_TRUE(p.set("k" + std::to_string(i), 1));
+    EXPECT_TRUE(capture.lines.empty());
+    EXPECT_FALSE(p.set("one too many", 1));
+    EXPECT_EQ(capture.count(LogLevel::Error), 1);
+    EXPECT_TRUE(p.set("k0", 2)) << "a stored key still takes new values";
+    EXPECT_FALSE(p.set(std::string(Prefs::kMaxKeyBytes + 1, 'x'), 1));
+    EXPECT_EQ(capture.count(LogLevel::Error), 2);
+
+    // The fullest store, with the longest keys, fits the file limit and reads back.
+    p.deleteAll();
+    for (std::size_t i = 0; i < Prefs::kMaxKeys; ++i) {
+        std::string key = std::to_string(i);
+        key.resize(Prefs::kMaxKeyBytes, 'k');
+        ASSERT_TRUE(p.set(key, INT32_MIN));
+    }
+    ASSERT_TRUE(p.flush());
+    EXPECT_LE(fs::file_size(file), Prefs::kMaxFileBytes);
+    Prefs again(log);
+    again.open(file);
+    EXPECT_EQ(again.entries().size(), Prefs::kMaxKeys);
+
+    // A file past the caps is not one of ours.
+    std::map<std::string, int, std::less<>> tooMany;
+    for (std::size_t i = 0; i <= Prefs::kMaxKeys; ++i) tooMany["k" + std::to_string(i)] = 1;
+    std::map<std::string, int, std::less<>> out;
+    EXPECT_FALSE(Prefs::parse(Prefs::serialize(tooMany), out));
 }
 
 TEST_F(PrefsTest, MissingDataFolderIsCreated) {
