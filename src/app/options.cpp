@@ -12,6 +12,12 @@ bool parseNumber(const std::string& text, T& out) {
 }
 }  // namespace
 
+std::optional<std::uint64_t> parseSeed(const std::string& text) {
+    std::uint64_t n = 0;
+    if (!parseNumber(text, n)) return std::nullopt;
+    return n;
+}
+
 std::string usageText() {
     return "Usage: tilltime [options]\n"
            "  --headless          run without a window (fixed 1/60 s frames)\n"
@@ -69,12 +75,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.screenshot = v;
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
-            std::uint64_t n = 0;
-            if (!parseNumber(v, n)) {
-                error = "--seed needs a whole number, not '" + v + "'";
+            o.seed = parseSeed(v);
+            if (!o.seed) {
+                error =
+                    "--seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'";
                 return std::nullopt;
             }
-            o.seed = n;
         } else if (a == "--level") {
             if (!value(v)) return std::nullopt;
             int n = 0;

@@ -28,4 +28,7 @@ struct Options {
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 std::string usageText();
 
+// A seed of the random source, the same on the command line and in scripts: 0 to 2^64 - 1.
+std::optional<std::uint64_t> parseSeed(const std::string& text);
+
 }  // namespace tilltime

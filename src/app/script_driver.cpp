@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
+#include "app/options.hpp"
 #include "app/target.hpp"
 #include "engine/input/hit_test.hpp"
 #include "engine/input/input.hpp"
@@ -24,6 +26,14 @@ bool parseDouble(const std::string& text, double& out) {
     if (text.empty()) return false;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && p == text.data() + text.size() && std::isfinite(out);
+}
+
+// A number that a float can hold (converting a larger double to float is undefined).
+bool parseFloat(const std::string& text, float& out) {
+    double d = 0;
+    if (!parseDouble(text, d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
+    return true;
 }
 
 std::string fieldJson(const Constants::FieldValue& v) {
@@ -107,9 +117,9 @@ bool ScriptDriver::execute(const ScriptLine& line) {
     auto usage = [&](const char* form) { return fail("usage: " + std::string(form)); };
 
     if (cmd == "seed") {
-        long n = 0;
-        if (args != 1 || !parseInt(w[1], n) || n < 0) return usage("seed N");
-        world_.random().seed(static_cast<std::uint64_t>(n));
+        const auto seed = args == 1 ? parseSeed(w[1]) : std::nullopt;
+        if (!seed) return usage("seed N (N from 0 to 18446744073709551615)");
+        world_.random().seed(*seed);
     } else if (cmd == "random") {
         if (args == 0) return usage("random N [N ...]");
         for (std::size_t i = 1; i < w.size(); ++i) {
@@ -139,11 +149,13 @@ bool ScriptDriver::execute(const ScriptLine& line) {
         frames(1);
     } else if (cmd == "wait") {
         double s = 0;
-        if (args != 1 || !parseDouble(w[1], s) || s < 0) return usage("wait SECONDS");
+        if (args != 1 || !parseDouble(w[1], s) || s < 0 || s > kMaxWaitSeconds)
+            return usage("wait SECONDS (from 0 to 36000)");
         frames(static_cast<long>(std::ceil(s / kFrameSeconds - 1e-6)));
     } else if (cmd == "frames") {
         long n = 0;
-        if (args != 1 || !parseInt(w[1], n) || n < 0) return usage("frames N");
+        if (args != 1 || !parseInt(w[1], n) || n < 0 || n > kMaxFrames)
+            return usage("frames N (N from 0 to 2160000)");
         frames(n);
     } else if (cmd == "tap") {
         if (args != 1) return usage("tap TARGET");
@@ -151,17 +163,17 @@ bool ScriptDriver::execute(const ScriptLine& line) {
         if (!hitPoint(w[1], at)) return false;
         tap(at);
     } else if (cmd == "tap-at") {
-        double x = 0, y = 0;
-        if (args != 2 || !parseDouble(w[1], x) || !parseDouble(w[2], y))
+        float x = 0, y = 0;
+        if (args != 2 || !parseFloat(w[1], x) || !parseFloat(w[2], y))
             return usage("tap-at X Y (reference screen pixels)");
-        tap({static_cast<float>(x), static_cast<float>(y)});
+        tap({x, y});
     } else if (cmd == "drag") {
-        double x = 0, y = 0;
-        if (args != 3 || !parseDouble(w[2], x) || !parseDouble(w[3], y))
+        float x = 0, y = 0;
+        if (args != 3 || !parseFloat(w[2], x) || !parseFloat(w[3], y))
             return usage("drag TARGET X Y (X Y in reference screen pixels)");
         Vec2 from;
         if (!hitPoint(w[1], from)) return false;
-        drag(from, {static_cast<float>(x), static_cast<float>(y)});
+        drag(from, {x, y});
     } else if (cmd == "key") {
         if (args != 1) return usage("key NAME");
         if (!Input::isKeyName(w[1])) return fail("there is no key named '" + w[1] + "'");
@@ -177,6 +189,7 @@ bool ScriptDriver::execute(const ScriptLine& line) {
         if (args == 3) {
             const std::string& a = w[3];
             long i = 0;
+            float f = 0;
             double d = 0;
             if (line.quoted[3]) {
                 arg = a;
@@ -186,8 +199,10 @@ bool ScriptDriver::execute(const ScriptLine& line) {
                 arg = Ref<Object>(o);
             } else if (parseInt(a, i) && i >= INT32_MIN && i <= INT32_MAX) {
                 arg = static_cast<int>(i);
+            } else if (parseFloat(a, f)) {
+                arg = f;
             } else if (parseDouble(a, d)) {
-                arg = static_cast<float>(d);
+                return fail("the number " + a + " is out of range for an argument");
             } else {
                 return fail("an argument is a number, a \"quoted text\" or @TARGET, not '" + a +
                             "'");

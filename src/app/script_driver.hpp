@@ -32,6 +32,9 @@ class ScriptDriver {
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     static constexpr int kDragSteps = 8;  // moves of a scripted drag, one a frame
+    // The longest `wait` and `frames`: ten hours of game time, far past any level's clock.
+    static constexpr double kMaxWaitSeconds = 36000;
+    static constexpr long kMaxFrames = 2160000;
 
   private:
     bool execute(const ScriptLine& line);

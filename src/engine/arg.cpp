@@ -1,5 +1,6 @@
 #include "engine/arg.hpp"
 
+#include <climits>
 #include <cmath>
 
 #include "engine/object.hpp"
@@ -28,7 +29,9 @@ bool argFits(const Arg& arg, ArgKind kind) {
             return true;  // an extra argument is ignored, as in a scene event
         case ArgKind::Int:
             if (std::holds_alternative<int>(arg)) return true;
-            if (const float* f = std::get_if<float>(&arg)) return std::floor(*f) == *f;
+            // A whole float within int range: -2^31 to just below 2^31, both exact in a float.
+            if (const float* f = std::get_if<float>(&arg))
+                return std::floor(*f) == *f && *f >= -2147483648.0f && *f < 2147483648.0f;
             return false;
         case ArgKind::Float:
             return std::holds_alternative<int>(arg) || std::holds_alternative<float>(arg);
@@ -42,7 +45,12 @@ bool argFits(const Arg& arg, ArgKind kind) {
 
 int argInt(const Arg& arg) {
     if (const int* i = std::get_if<int>(&arg)) return *i;
-    if (const float* f = std::get_if<float>(&arg)) return static_cast<int>(*f);
+    if (const float* f = std::get_if<float>(&arg)) {
+        // Saturates: a float beyond int range (or NaN) would be undefined to convert.
+        if (!(*f >= -2147483648.0f)) return std::isnan(*f) ? 0 : INT_MIN;
+        if (*f >= 2147483648.0f) return INT_MAX;
+        return static_cast<int>(*f);
+    }
     return 0;
 }
 

@@ -20,6 +20,7 @@ class Till : public Behaviour<Till> {
         t.add<&Till::Key>("Key");
         t.add<&Till::Label>("Label");
         t.add<&Till::Point>("Point");
+        t.add<&Till::Weigh>("Weigh");
     }
 
     void Draw() { drawn.push_back(world().random().range(1, 4)); }
@@ -27,6 +28,7 @@ class Till : public Behaviour<Till> {
     void Key(int v) { key = v; }
     void Label(const std::string& text) { label = text; }
     void Point(Object* o) { pointed = o; }
+    void Weigh(float kilos) { weight = kilos; }
     void update() override {
         if (armed) Draw();
     }
@@ -36,6 +38,7 @@ class Till : public Behaviour<Till> {
     int key = 0;
     std::string label;
     Object* pointed = nullptr;
+    float weight = 0;
 };
 
 class ScriptDriverTest : public test::ScriptHostTest {
@@ -124,6 +127,18 @@ TEST_F(ScriptDriverTest, BadLineStopsTheRunWithStatusTwoNamingTheLine) {
         {"tree Till Basket", 1, "usage: tree"},
         {"tree Nobody", 1, "no object matches"},
         {"quit now", 1, "usage: quit"},
+        // Numbers past what their use can hold.
+        {"call Till Key 3e9", 1, "Till.Key takes an int"},
+        {"call Till Key -2147483904.0", 1, "Till.Key takes an int"},
+        {"call Till Weigh 1e39", 1, "out of range"},
+        {"wait 1e18", 1, "usage: wait"},
+        {"wait 36001", 1, "usage: wait"},
+        {"frames 2160001", 1, "usage: frames"},
+        {"frames 99999999999999999999", 1, "usage: frames"},
+        {"tap-at 1e39 0", 1, "usage: tap-at"},
+        {"drag Till 0 -1e39", 1, "usage: drag"},
+        {"seed 18446744073709551616", 1, "usage: seed"},
+        {"level 2147483648", 1, "usage: level"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -139,6 +154,17 @@ TEST_F(ScriptDriverTest, BadLineStopsTheRunWithStatusTwoNamingTheLine) {
         EXPECT_TRUE(eventsOfKind("state").empty()) << "nothing after the bad line runs";
         till->armed = false;
     }
+}
+
+TEST_F(ScriptDriverTest, NumbersAtTheEndsOfTheirRangesAreTaken) {
+    EXPECT_EQ(play("call Till Key -2147483648.0\n"), 0);
+    EXPECT_EQ(till->key, INT32_MIN);
+    EXPECT_EQ(play("call Till Key 2147483520.0\n"), 0) << "the largest float below 2^31";
+    EXPECT_EQ(till->key, 2147483520);
+    EXPECT_EQ(play("call Till Weigh -3e38\n"), 0);
+    EXPECT_FLOAT_EQ(till->weight, -3e38f);
+    EXPECT_EQ(play("seed 18446744073709551615\nseed 0\nlevel 2147483647\n"), 0);
+    EXPECT_TRUE(eventsOfKind("error").empty());
 }
 
 TEST_F(ScriptDriverTest, BadDrawDuringFramesStopsAtThatFrame) {
