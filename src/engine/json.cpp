@@ -3,35 +3,35 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/utf8.hpp"
+
 namespace tilltime {
 
+// Always valid UTF-8 JSON: controls (DEL and C1 too) are escaped, and a byte that is not
+// UTF-8 becomes U+FFFD.
 std::string Json::quote(std::string_view text) {
     std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
+    char buf[8];
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        const auto c = nextCodePoint(text, i);
+        if (!c) {
+            out += "\\ufffd";
+        } else if (*c == '"') {
+            out += "\\\"";
+        } else if (*c == '\\') {
+            out += "\\\\";
+        } else if (*c == '\n') {
+            out += "\\n";
+        } else if (*c == '\r') {
+            out += "\\r";
+        } else if (*c == '\t') {
+            out += "\\t";
+        } else if (isControl(*c)) {
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(*c));
+            out += buf;
+        } else {
+            out.append(text.substr(start, i - start));
         }
     }
     return out + "\"";

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/utf8.hpp"
+
 namespace tilltime {
 
 std::string_view logLevelName(LogLevel level) {
@@ -44,7 +46,7 @@ int LogCapture::count(LogLevel level) const {
 Log::Sink stderrSink() {
     return [](LogLevel level, const std::string& message) {
         std::fprintf(stderr, "[%.*s] %s\n", static_cast<int>(logLevelName(level).size()),
-                     logLevelName(level).data(), message.c_str());
+                     logLevelName(level).data(), terminalSafe(message).c_str());
     };
 }
 

@@ -52,7 +52,7 @@ struct LogCapture {
     int count(LogLevel level) const;
 };
 
-// Writes "[level] message" to stderr.
+// Writes "[level] message" to stderr, with what a terminal would act on written out.
 Log::Sink stderrSink();
 
 }  // namespace tilltime
