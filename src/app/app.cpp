@@ -1,9 +1,14 @@
 #include "app/app.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
 #include <memory>
-#include <sstream>
 
 #include "app/options.hpp"
 #include "app/script_driver.hpp"
@@ -12,11 +17,13 @@
 #include "backends/sdl/graphics.hpp"
 #include "backends/sdl/sdl_shutdown.hpp"
 #include "backends/sdl/window_loop.hpp"
+#include "engine/utf8.hpp"
 #include "engine/world.hpp"
 #include "game/state/constants.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "platform/analytics/analytics_service.hpp"
 #include "platform/os/data_dir.hpp"
+#include "platform/os/stop_signals.hpp"
 #include "platform/os/url_opener.hpp"
 #include "scenes/common/game_assets.hpp"
 #include "scenes/common/house_ads.hpp"
@@ -44,33 +51,67 @@ class ScriptHost : public DriverHost {
     HeadlessHost& host_;
 };
 
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    out = buffer.str();
-    return true;
+// Reads a script: a regular file (opened without blocking, so a FIFO cannot hang the start)
+// of at most 16 MB.
+bool readScriptFile(const std::string& path, std::string& out, std::string& error) {
+    constexpr std::size_t kMaxBytes = 16u << 20;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (!ok) error = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = std::strerror(errno);
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        out.append(buffer, static_cast<std::size_t>(n));
+        if (out.size() > kMaxBytes) {
+            error = "it is longer than 16 MB";
+            ok = false;
+        }
+    }
+    ::close(fd);
+    return ok;
 }
 
 int runScript(HeadlessHost& headless, const std::string& path) {
     ScriptHost host(headless);
-    std::string text;
-    if (!readFile(path, text)) {
-        std::fprintf(stderr, "tilltime: cannot read the script %s\n", path.c_str());
+    std::string text, error;
+    if (!readScriptFile(path, text, error)) {
+        std::fprintf(stderr, "tilltime: cannot read the script %s: %s\n",
+                     terminalSafe(path).c_str(), error.c_str());
         return 2;
     }
     int badLine = 0;
-    std::string error;
     auto lines = parseScript(text, badLine, error);
     if (!lines) {
         host.world().trace().emit("error", Json().field("line", badLine).field("msg", error));
-        std::fprintf(stderr, "script line %d: %s\n", badLine, error.c_str());
+        std::fprintf(stderr, "script line %d: %s\n", badLine, terminalSafe(error).c_str());
         return 2;
     }
     ScriptDriver driver(host);
     return driver.run(*lines);
 }
+
+// Turns a stop signal into the world's own quit, polled at the start of every frame.
+class StopOnSignal : public Subsystem {
+  public:
+    explicit StopOnSignal(World& world) : world_(world) {}
+    void inputPhase() override {
+        if (os::stopSignalled()) world_.quit();
+    }
+
+  private:
+    World& world_;
+};
 
 }  // namespace
 
@@ -80,7 +121,8 @@ int runApp(int argc, char** argv) {
     std::string error;
     const auto options = parseOptions(args, error);
     if (!options) {
-        std::fprintf(stderr, "tilltime: %s\n\n%s", error.c_str(), usageText().c_str());
+        std::fprintf(stderr, "tilltime: %s\n\n%s", terminalSafe(error).c_str(),
+                     usageText().c_str());
         return 2;
     }
     if (options->help) {
@@ -92,18 +134,28 @@ int runApp(int argc, char** argv) {
         return 0;
     }
 
+    // Before SDL starts, so that its own SIGINT and SIGTERM handling stays out of the way.
+    os::catchStopSignals();
     World world;
+    world.service<StopOnSignal>();
     const bool tracing = options->trace || options->script;
     world.log().addSink([tracing](LogLevel level, const std::string& message) {
         if (!tracing || level != LogLevel::Info) stderrSink()(level, message);
     });
 
     std::unique_ptr<TraceFile> trace;
+    std::error_code same;
+    if (options->trace && options->script &&
+        std::filesystem::equivalent(*options->trace, *options->script, same)) {
+        std::fprintf(stderr, "tilltime: the trace %s would overwrite the script\n",
+                     terminalSafe(*options->trace).c_str());
+        return 2;
+    }
     if (options->trace) {
         std::FILE* f = TraceFile::openFile(*options->trace, error);
         if (!f) {
             std::fprintf(stderr, "tilltime: cannot write the trace %s: %s\n",
-                         options->trace->c_str(), error.c_str());
+                         terminalSafe(*options->trace).c_str(), error.c_str());
             return 2;
         }
         trace = std::make_unique<TraceFile>(world, f, true);
@@ -137,7 +189,7 @@ int runApp(int argc, char** argv) {
     if (options->scene) {
         if (world.scenes().indexOf(*options->scene) < 0) {
             std::fprintf(stderr, "tilltime: there is no scene named '%s'\n\n%s",
-                         options->scene->c_str(), usageText().c_str());
+                         terminalSafe(*options->scene).c_str(), usageText().c_str());
             return 2;
         }
         world.scenes().load(*options->scene);
@@ -163,6 +215,11 @@ int runApp(int argc, char** argv) {
         status = sdl::runWindow(world, graphics, loop);
     }
     world.prefs().flush();
+    if (trace && !trace->finish(error)) {
+        std::fprintf(stderr, "tilltime: cannot write the trace %s: %s\n",
+                     terminalSafe(options->trace.value_or("to stdout")).c_str(), error.c_str());
+        if (status == 0) status = 1;
+    }
     return status;
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "scenes/gameplay/gameplay_scene.hpp"
+
 namespace tilltime {
 
 namespace {
@@ -26,7 +28,9 @@ std::string usageText() {
            "  --trace FILE        write the JSON-lines trace here (default: stdout with --script)\n"
            "  --data-dir DIR      keep preferences in DIR\n"
            "  --seed N            seed the random source\n"
-           "  --level N           play level N (from 1)\n"
+           "  --level N           play level N (1 to " +
+           std::to_string(levelCount()) +
+           ")\n"
            "  --frames N          quit after N frames\n"
            "  --screenshot FILE   save the last frame as a PNG (with --frames)\n"
            "  --no-ads            show no banners, interstitials or icon ads\n"
@@ -42,6 +46,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 error = "option " + a + " needs a value";
+                return false;
+            }
+            // `--trace --headless` lost its value; it is not a file named --headless.
+            if (args[i + 1].starts_with("--")) {
+                error = "option " + a + " needs a value, not the option " + args[i + 1];
                 return false;
             }
             out = args[++i];
@@ -69,6 +78,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.trace = v;
         } else if (a == "--data-dir") {
             if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = "--data-dir needs a folder, not an empty name";
+                return std::nullopt;
+            }
             o.dataDir = v;
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
@@ -84,8 +97,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--level") {
             if (!value(v)) return std::nullopt;
             int n = 0;
-            if (!parseNumber(v, n) || n < 1) {
-                error = "--level needs a level number from 1, not '" + v + "'";
+            if (!parseNumber(v, n) || n < 1 || n > levelCount()) {
+                error = "--level needs a level number from 1 to " + std::to_string(levelCount()) +
+                        ", not '" + v + "'";
                 return std::nullopt;
             }
             o.level = n;

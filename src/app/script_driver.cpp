@@ -10,6 +10,7 @@
 #include "engine/input/hit_test.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/view.hpp"
+#include "engine/utf8.hpp"
 #include "engine/world.hpp"
 #include "game/state/constants.hpp"
 
@@ -91,7 +92,7 @@ int ScriptDriver::run(const std::vector<ScriptLine>& lines) {
         if (!execute(line) || !error_.empty()) {
             if (error_.empty()) error_ = "failed";
             world_.trace().emit("error", Json().field("line", line_).field("msg", error_));
-            std::fprintf(stderr, "script line %d: %s\n", line_, error_.c_str());
+            std::fprintf(stderr, "script line %d: %s\n", line_, terminalSafe(error_).c_str());
             world_.random().onQueueError(nullptr);
             return 2;
         }

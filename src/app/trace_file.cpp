@@ -19,9 +19,11 @@ TraceFile::TraceFile(World& world, std::FILE* out, bool owned)
             text.pop_back();
             text += "," + fields.str().substr(1);
         }
-        std::fputs(text.c_str(), out_);
-        std::fputc('\n', out_);
-        std::fflush(out_);
+        if (finished_) return;
+        text += '\n';
+        const bool written =
+            std::fwrite(text.data(), 1, text.size(), out_) == text.size() && std::fflush(out_) == 0;
+        if (!written && writeErrno_ == 0) writeErrno_ = errno ? errno : EIO;
     });
     logSink_ = world_.log().addSink([this](LogLevel level, const std::string& message) {
         world_.trace().emit("log",
@@ -32,7 +34,18 @@ TraceFile::TraceFile(World& world, std::FILE* out, bool owned)
 TraceFile::~TraceFile() {
     world_.log().removeSink(logSink_);
     world_.trace().removeSink(traceSink_);
-    if (owned_) std::fclose(out_);
+    std::string ignored;
+    finish(ignored);
+}
+
+bool TraceFile::finish(std::string& error) {
+    if (!finished_) {
+        finished_ = true;
+        if (std::fflush(out_) != 0 && writeErrno_ == 0) writeErrno_ = errno ? errno : EIO;
+        if (owned_ && std::fclose(out_) != 0 && writeErrno_ == 0) writeErrno_ = errno ? errno : EIO;
+    }
+    if (writeErrno_ != 0) error = std::strerror(writeErrno_);
+    return writeErrno_ == 0;
 }
 
 std::FILE* TraceFile::openFile(const std::string& path, std::string& error) {

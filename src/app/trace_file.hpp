@@ -17,6 +17,9 @@ class TraceFile {
     TraceFile& operator=(const TraceFile&) = delete;
 
     static std::FILE* openFile(const std::string& path, std::string& error);
+    // Writes out what is buffered (and closes an owned file); false, with the reason, when a
+    // line of the trace could not be written, then or earlier.
+    bool finish(std::string& error);
 
   private:
     World& world_;
@@ -24,6 +27,8 @@ class TraceFile {
     bool owned_;
     int traceSink_ = 0;
     int logSink_ = 0;
+    int writeErrno_ = 0;  // the first failed write's errno; 0 while every line was written
+    bool finished_ = false;
 };
 
 }  // namespace tilltime

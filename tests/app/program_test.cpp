@@ -5,11 +5,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <csignal>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 #include "app/trace_reader.hpp"
 
@@ -44,10 +47,11 @@ class ProgramTest : public ::testing::Test {
         fs::remove_all(dir, ec);
     }
 
-    // Starts the program with these arguments, stdin empty, its output to files of this
-    // test's folder; returns its process id, or -1.
-    pid_t start(const std::vector<std::string>& args) {
-        const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+    // Starts the program with these arguments in this test's folder, stdin empty, its output
+    // to files of that folder (stdout to `stdoutTo` when given); returns its process id, or -1.
+    pid_t start(const std::vector<std::string>& args, const std::string& stdoutTo = "") {
+        const fs::path out = stdoutTo.empty() ? dir / "stdout.txt" : fs::path(stdoutTo);
+        const fs::path err = dir / "stderr.txt";
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
@@ -55,6 +59,7 @@ class ProgramTest : public ::testing::Test {
                                          0644);
         posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
+        posix_spawn_file_actions_addchdir_np(&files, dir.c_str());
         std::vector<std::string> words{TILLTIME_BINARY};
         words.insert(words.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -70,15 +75,18 @@ class ProgramTest : public ::testing::Test {
         return pid;
     }
 
-    // Runs the program with these arguments and collects what it wrote.
-    Outcome run(const std::vector<std::string>& args) {
+    // Runs the program with these arguments and collects what it wrote; `whileRunning` gets
+    // the process id while it runs.
+    Outcome run(const std::vector<std::string>& args, const std::string& stdoutTo = "",
+                const std::function<void(pid_t)>& whileRunning = {}) {
         Outcome r;
-        const pid_t pid = start(args);
+        const pid_t pid = start(args, stdoutTo);
         if (pid < 0) return r;
+        if (whileRunning) whileRunning(pid);
         int status = 0;
         ::waitpid(pid, &status, 0);
         if (WIFEXITED(status)) r.status = WEXITSTATUS(status);
-        r.out = readFile(dir / "stdout.txt");
+        if (stdoutTo.empty()) r.out = readFile(dir / "stdout.txt");
         r.err = readFile(dir / "stderr.txt");
         return r;
     }
@@ -162,6 +170,13 @@ TEST_F(ProgramTest, BadCommandLinePrintsTheUsageAndExitsTwo) {
         {"--headless", "--scene", "NoSuchScene", "--frames", "1"},
         {"--headless", "--level", "0"},
         {"--headless", "--level", "two"},
+        {"--headless", "--level", "21", "--frames", "1"},
+        {"--headless", "--level", "999999", "--frames", "1"},
+        {"--trace", "--headless"},
+        {"--headless", "--script", "--trace", "t.json"},
+        {"--headless", "--data-dir", "", "--frames", "1"},
+        {"--headless", "--seed", "18446744073709551616"},
+        {"--headless", "--seed", "-1"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -169,6 +184,7 @@ TEST_F(ProgramTest, BadCommandLinePrintsTheUsageAndExitsTwo) {
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("Usage: tilltime"), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(fs::exists(dir / "--headless")) << "an option is never taken for a value";
     }
 }
 
@@ -351,6 +367,164 @@ TEST_F(ProgramTest, AWholeRunLeavesTheEventsOfEveryScreenAndLevelAndAsksForEvery
     }
     EXPECT_EQ(next, ads.size()) << "missing or out of order: "
                                 << (next < ads.size() ? ads[next] : "");
+}
+
+TEST_F(ProgramTest, LevelOptionTakesEveryLevelOfTheTable) {
+    for (const char* level : {"1", "20"}) {
+        SCOPED_TRACE(level);
+        const Outcome r = run({"--headless", "--level", level, "--frames", "1", "--data-dir",
+                               (dir / "data").string()});
+        EXPECT_EQ(r.status, 0) << r.err;
+    }
+}
+
+TEST_F(ProgramTest, ScriptThatIsAFolderOrTheTraceItselfIsRefused) {
+    const fs::path script = dir / "script.txt";
+    const std::string text = "frames 1\ndump\n";
+    std::ofstream(script) << text;
+    const std::vector<std::vector<std::string>> cases = {
+        {"--headless", "--script", dir.string()},
+        {"--headless", "--script", script.string(), "--trace", script.string()},
+        {"--headless", "--script", "script.txt", "--trace", "./script.txt"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const Outcome r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("script"), std::string::npos) << r.err;
+        EXPECT_EQ(readFile(script), text) << "the script is left as it was";
+    }
+}
+
+TEST_F(ProgramTest, WriteErrorsAreReportedAndTheRunFails) {
+    const fs::path script = dir / "shot.txt";
+    std::ofstream(script) << "frames 2\nscreenshot /dev/full\n";
+    const fs::path plain = dir / "plain.txt";
+    std::ofstream(plain) << "frames 2\ndump\n";
+    const std::string data = (dir / "data").string();
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::string stdoutTo;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"trace to a full device",
+         {"--headless", "--scene", "Showcase", "--script", plain.string(), "--trace", "/dev/full"},
+         "",
+         "trace"},
+        {"trace on stdout to a full device",
+         {"--headless", "--scene", "Showcase", "--script", plain.string()},
+         "/dev/full",
+         "trace"},
+        {"script screenshot to a full device",
+         {"--headless", "--scene", "Showcase", "--script", script.string()},
+         "",
+         "screenshot"},
+        {"screenshot option to a full device",
+         {"--headless", "--scene", "Showcase", "--frames", "2", "--screenshot", "/dev/full"},
+         "",
+         "screenshot"},
+        {"screenshot option into a missing folder",
+         {"--headless", "--scene", "Showcase", "--frames", "2", "--screenshot",
+          (dir / "no" / "such" / "shot.png").string()},
+         "",
+         "screenshot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--data-dir", data});
+        const Outcome r = run(args, c.stdoutTo);
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.status, -1) << "it exits, it does not crash";
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+}
+
+// Valid UTF-8 with no control characters (C0, DEL or C1) but the line breaks.
+bool cleanText(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if ((c < 0x20 && c != '\n') || c == 0x7f) return false;
+            ++i;
+            continue;
+        }
+        const int extra = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc2 ? 1 : -1;
+        if (extra < 0 || c > 0xf4 || i + extra >= text.size()) return false;
+        char32_t cp = c & (0x3f >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            if ((b & 0xc0) != 0x80) return false;
+            cp = (cp << 6) | (b & 0x3f);
+        }
+        const char32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < least[extra] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff) ||
+            (cp >= 0x80 && cp <= 0x9f))
+            return false;
+        i += 1 + extra;
+    }
+    return true;
+}
+
+TEST_F(ProgramTest, TraceIsValidUtf8JsonAndStderrPassesNoControlBytes) {
+    const fs::path script = dir / "bytes.txt";
+    std::ofstream(script, std::ios::binary) << "prefs-set \"k\xff\x1b[31m\xc3\" 1\n"
+                                               "prefs-set \"caf\xc3\xa9 \xf0\x9f\x8d\x8e\" 2\n"
+                                               "dump\n"
+                                               "call \"No\xc0\x80\xed\xa0\x80\x7f\xc2\x9b\" Op\n";
+    const Outcome r = run({"--headless", "--scene", "Showcase", "--script", script.string(),
+                           "--data-dir", (dir / "data").string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(cleanText(r.out)) << r.out;
+    EXPECT_TRUE(cleanText(r.err)) << r.err;
+    const auto states = traceLinesOfKind(r.out, "state");
+    ASSERT_EQ(states.size(), 1u) << r.out;
+    EXPECT_NE(states[0].find("caf\xc3\xa9 \xf0\x9f\x8d\x8e"), std::string::npos)
+        << "valid text is kept byte for byte";
+    EXPECT_EQ(traceLinesOfKind(r.out, "error").size(), 1u) << r.out;
+    EXPECT_NE(r.err.find("line 4"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace tilltime::test
+
+namespace tilltime::test {
+namespace {
+
+// A stop signal ends a run as its own quit would: the frame finishes, the store is saved and
+// the program exits 0, headless with or without a script.
+TEST_F(ProgramTest, StopSignalsSaveAndExitCleanly) {
+    const fs::path script = dir / "long.txt";
+    std::ofstream(script) << "prefs-set Gold 7\nwait 3600\n";
+    const fs::path prefs = dir / "data" / "prefs.txt";
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        for (const bool scripted : {true, false}) {
+            SCOPED_TRACE(std::string(strsignal(signal)) + (scripted ? ", script" : ", no script"));
+            fs::remove_all(dir / "data");
+            std::vector<std::string> args{"--headless", "--data-dir", (dir / "data").string()};
+            if (scripted)
+                args.insert(args.end(), {"--scene", "Showcase", "--script", script.string()});
+            else
+                args.insert(args.end(), {"--level", "1"});
+            bool running = false;
+            const Outcome r = run(args, "", [&](pid_t pid) {
+                // Running once its first frame has saved the store.
+                for (int i = 0; i < 3000 && !running; ++i) {
+                    running = fs::exists(prefs);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+                ::kill(pid, signal);
+            });
+            EXPECT_TRUE(running) << "the run never saved its store";
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_TRUE(fs::exists(prefs));
+            if (scripted) {
+                EXPECT_NE(readFile(prefs).find("7 Gold"), std::string::npos);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "backends/sdl/offscreen.hpp"
 
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace tilltime::sdl {
 
@@ -26,11 +31,40 @@ bool Offscreen::savePng(const std::string& path, std::string& error) const {
         error = error_;
         return false;
     }
-    if (IMG_SavePNG(surface_.get(), path.c_str()) != 0) {
+    // Encoded in memory first and written with every write checked: SDL_image's own file
+    // writing does not report a full disk.
+    std::string png;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) {
+        error = SDL_GetError();
+        return false;
+    }
+    sink->type = SDL_RWOPS_UNKNOWN;
+    sink->hidden.unknown.data1 = &png;
+    sink->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(rw->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface_.get(), sink, 1) != 0) {
         error = IMG_GetError();
         return false;
     }
-    return true;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0;
+    for (std::size_t done = 0; ok && done < png.size();) {
+        const ssize_t n = ::write(fd, png.data() + done, png.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    if (fd >= 0) ok = (::close(fd) == 0) && ok;
+    if (!ok) error = path + ": " + std::strerror(errno);
+    return ok;
 }
 
 SDL_Color pixelAt(SDL_Surface* surface, int x, int y) {

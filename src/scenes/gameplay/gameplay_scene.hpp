@@ -8,4 +8,7 @@ class World;
 // HUD and panels, for the level number in the game-wide state.
 void buildGamePlay(World& world);
 
+// How many levels the level table holds (level numbers 1 to this).
+int levelCount();
+
 }  // namespace tilltime

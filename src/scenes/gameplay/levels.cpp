@@ -14,6 +14,7 @@
 // chances to slip.
 
 #include "scenes/gameplay/gameplay_builders.hpp"
+#include "scenes/gameplay/gameplay_scene.hpp"
 
 namespace tilltime::gameplay {
 
@@ -27,3 +28,11 @@ std::vector<Customers> levelTable() {
 }
 
 }  // namespace tilltime::gameplay
+
+namespace tilltime {
+
+int levelCount() {
+    return static_cast<int>(gameplay::levelTable().size());
+}
+
+}  // namespace tilltime
