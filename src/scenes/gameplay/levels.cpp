@@ -8,10 +8,11 @@
 // moves of 5 s, the flight and the walk to the counter, three keys and a coin or two), so
 // level 1's divisor 20 (half at ~62 s) leaves room to read the objective and look around and
 // still keep three stars. Two goods from level 2 and three from level 4 add aisle moves and
-// keys; a brisk three-good visit over all three stops takes 33-38 s. The divisor falls to 7 on
-// the last levels: half at ~23 s and empty at ~44 s, so stars there go to fast hands, and a
+// keys; a brisk three-good visit over all three stops takes 33-38 s. The divisor falls to 10
+// from level 14: half at ~32 s and empty at ~62 s, so stars there go to fast hands only, and a
 // hesitant player starts losing customers, while more customers per level (up to 8) give more
-// chances to slip.
+// chances to slip. It stops at 10 because the bot (--autoplay, quick and faultless) already
+// lost a star at 9 on level 17: three stars must stay within reach of faultless play.
 
 #include "scenes/gameplay/gameplay_builders.hpp"
 #include "scenes/gameplay/gameplay_scene.hpp"
@@ -23,7 +24,7 @@ std::vector<Customers> levelTable() {
         {3, 20}, {3, 18}, {4, 17}, {4, 16}, {4, 15},  // 1-5: one good, then two, then three
         {5, 15}, {5, 14}, {5, 13}, {6, 13}, {6, 12},  // 6-10
         {6, 12}, {6, 11}, {7, 11}, {7, 10}, {7, 10},  // 11-15
-        {7, 9},  {8, 9},  {8, 8},  {8, 8},  {8, 7},   // 16-20
+        {7, 10}, {8, 10}, {8, 10}, {8, 10}, {8, 10},  // 16-20
     };
 }
 
