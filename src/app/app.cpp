@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "app/autoplay.hpp"
+#include "app/monkey.hpp"
 #include "app/options.hpp"
 #include "app/script_driver.hpp"
 #include "app/trace_file.hpp"
@@ -82,6 +85,45 @@ bool readScriptFile(const std::string& path, std::string& out, std::string& erro
     return ok;
 }
 
+// One line for the bot's level: won with its stars and the clock, or not won; 0 when won.
+int reportAutoplay(const Autoplay& bot, int level) {
+    const int clock = static_cast<int>(bot.clockLeft());
+    switch (bot.outcome()) {
+        case Autoplay::Outcome::Won:
+            std::printf("level %d: won, %d stars, %02d:%02d left on the clock, %.1f s played\n",
+                        level, bot.stars(), clock / 60, clock % 60, bot.secondsPlayed());
+            return 0;
+        case Autoplay::Outcome::Lost:
+            std::printf("level %d: lost after %.1f s\n", level, bot.secondsPlayed());
+            return 1;
+        case Autoplay::Outcome::Playing:
+            break;
+    }
+    std::printf("level %d: still playing when the run stopped\n", level);
+    return 1;
+}
+
+// The monkey's figures, or its finding with the script that replays it; 0 when every rule held.
+int reportMonkey(const Monkey& monkey, std::uint64_t seed, const std::filesystem::path& folder) {
+    if (monkey.finding().empty()) {
+        std::printf("monkey: %ld events, %d scenes visited: every rule held\n", monkey.eventsDone(),
+                    monkey.scenesVisited());
+        return monkey.finished() ? 0 : 1;
+    }
+    const std::filesystem::path replay = folder / ("monkey-" + std::to_string(seed) + ".txt");
+    std::ofstream out(replay, std::ios::binary);
+    out << monkey.replay();
+    out.close();
+    std::printf("monkey: seed %llu, %s\n", static_cast<unsigned long long>(seed),
+                terminalSafe(monkey.finding()).c_str());
+    if (out)
+        std::printf("replay: tilltime --headless --seed %llu --script %s\n",
+                    static_cast<unsigned long long>(seed), replay.c_str());
+    else
+        std::fprintf(stderr, "tilltime: cannot write the replay %s\n", replay.c_str());
+    return 1;
+}
+
 int runScript(HeadlessHost& headless, const std::string& path) {
     ScriptHost host(headless);
     std::string text, error;
@@ -138,9 +180,11 @@ int runApp(int argc, char** argv) {
     os::catchStopSignals();
     World world;
     world.service<StopOnSignal>();
-    const bool tracing = options->trace || options->script;
-    world.log().addSink([tracing](LogLevel level, const std::string& message) {
-        if (!tracing || level != LogLevel::Info) stderrSink()(level, message);
+    // The game's info lines go to the trace when there is one; the bot and the monkey print
+    // their own report.
+    const bool quiet = options->trace || options->script || options->autoplay || options->monkey;
+    world.log().addSink([quiet](LogLevel level, const std::string& message) {
+        if (!quiet || level != LogLevel::Info) stderrSink()(level, message);
     });
 
     std::unique_ptr<TraceFile> trace;
@@ -167,6 +211,7 @@ int runApp(int argc, char** argv) {
     world.prefs().open(dataDir / "prefs.txt");
     if (options->seed) world.random().seed(*options->seed);
     if (options->level) Constants::LevelNumber = *options->level;
+    if (options->autoplay) Constants::LevelNumber = *options->autoplay;
     if (options->headless) {
         world.setUrlOpener([](const std::string&) {});  // recorded in the trace only
     } else {
@@ -195,8 +240,25 @@ int runApp(int argc, char** argv) {
         world.scenes().load(*options->scene);
     } else if (options->level) {
         world.scenes().load("GamePlay");  // a level chosen on the command line opens at once
+    } else if (options->autoplay) {
+        world.scenes().load("GamePlay");
     } else if (world.scenes().count() > 0) {
         world.scenes().load(0);
+    }
+    Monkey* monkey = nullptr;
+    if (options->monkey) {
+        const std::uint64_t seed = options->seed.value_or(1);
+        std::printf("monkey: seed %llu, %ld events\n", static_cast<unsigned long long>(seed),
+                    *options->monkey);
+        std::fflush(stdout);
+        monkey = &world.service<Monkey>();
+        monkey->start(seed, *options->monkey, true);
+        if (!options->seed) world.random().seed(seed);
+    }
+    Autoplay* bot = nullptr;
+    if (options->autoplay) {
+        bot = &world.service<Autoplay>();
+        bot->quitWhenDecided(options->headless ? 0 : 3);  // a moment to see the result
     }
     world.scenes().applyPending();  // the first scene is up before the first frame
 
@@ -214,6 +276,9 @@ int runApp(int argc, char** argv) {
             graphics.source().keepPicturesIn(cache / "pictures");
         status = sdl::runWindow(world, graphics, loop);
     }
+    if (bot && status == 0) status = reportAutoplay(*bot, *options->autoplay);
+    if (monkey && status == 0)
+        status = reportMonkey(*monkey, options->seed.value_or(1), os::dataDir(options->dataDir));
     world.prefs().flush();
     if (trace && !trace->finish(error)) {
         std::fprintf(stderr, "tilltime: cannot write the trace %s: %s\n",

@@ -32,6 +32,8 @@ std::string usageText() {
            std::to_string(levelCount()) +
            ")\n"
            "  --frames N          quit after N frames\n"
+           "  --autoplay N        let the bot play level N, then say how it went\n"
+           "  --monkey N          send N seeded random events, checking the game's rules\n"
            "  --screenshot FILE   save the last frame as a PNG (with --frames)\n"
            "  --no-ads            show no banners, interstitials or icon ads\n"
            "  --no-analytics      keep no analytics file (events still go to the trace)\n"
@@ -103,6 +105,23 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.level = n;
+        } else if (a == "--autoplay") {
+            if (!value(v)) return std::nullopt;
+            int n = 0;
+            if (!parseNumber(v, n) || n < 1 || n > levelCount()) {
+                error = "--autoplay needs a level number from 1 to " +
+                        std::to_string(levelCount()) + ", not '" + v + "'";
+                return std::nullopt;
+            }
+            o.autoplay = n;
+        } else if (a == "--monkey") {
+            if (!value(v)) return std::nullopt;
+            long n = 0;
+            if (!parseNumber(v, n) || n < 1) {
+                error = "--monkey needs a number of events from 1, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.monkey = n;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             long n = 0;
@@ -115,6 +134,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.monkey && (o.script || o.autoplay)) {
+        error = "--monkey plays on its own; it goes with no --script or --autoplay";
+        return std::nullopt;
+    }
+    if (o.autoplay && (o.script || o.scene || o.level)) {
+        error =
+            "--autoplay chooses its level and scene; it goes with no --script, --scene or --level";
+        return std::nullopt;
     }
     return o;
 }

@@ -22,6 +22,8 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<long> frames;
     std::optional<int> level;
+    std::optional<int> autoplay;  // the level the bot plays
+    std::optional<long> monkey;   // random events to send
 };
 
 // Parses argv; on a bad option returns nullopt with the reason in `error`.

@@ -13,6 +13,7 @@
 #include "engine/utf8.hpp"
 #include "engine/world.hpp"
 #include "game/state/constants.hpp"
+#include "platform/os/stop_signals.hpp"
 
 namespace tilltime {
 
@@ -94,11 +95,13 @@ int ScriptDriver::run(const std::vector<ScriptLine>& lines) {
             world_.trace().emit("error", Json().field("line", line_).field("msg", error_));
             std::fprintf(stderr, "script line %d: %s\n", line_, terminalSafe(error_).c_str());
             world_.random().onQueueError(nullptr);
+            world_.setQuitGuard({});
             return 2;
         }
         if (quit_ || world_.quitRequested()) break;
     }
     world_.random().onQueueError(nullptr);
+    world_.setQuitGuard({});
     return 0;
 }
 
@@ -148,6 +151,16 @@ bool ScriptDriver::execute(const ScriptLine& line) {
             return fail("there is no scene named '" + w[1] + "'");
         world_.scenes().load(w[1]);
         frames(1);
+    } else if (cmd == "reopen-on-quit") {
+        if (args != 1) return usage("reopen-on-quit SCENE");
+        if (world_.scenes().indexOf(w[1]) < 0)
+            return fail("there is no scene named '" + w[1] + "'");
+        // Replays of runs that went on past the game's own exit; a stop signal still stops.
+        world_.setQuitGuard([&world = world_, scene = w[1]] {
+            if (os::stopSignalled()) return true;
+            world.scenes().load(scene);
+            return false;
+        });
     } else if (cmd == "wait") {
         double s = 0;
         if (args != 1 || !parseDouble(w[1], s) || s < 0 || s > kMaxWaitSeconds)
@@ -175,6 +188,12 @@ bool ScriptDriver::execute(const ScriptLine& line) {
         Vec2 from;
         if (!hitPoint(w[1], from)) return false;
         drag(from, {x, y});
+    } else if (cmd == "drag-at") {
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (args != 4 || !parseFloat(w[1], x1) || !parseFloat(w[2], y1) || !parseFloat(w[3], x2) ||
+            !parseFloat(w[4], y2))
+            return usage("drag-at X Y X Y (reference screen pixels)");
+        drag({x1, y1}, {x2, y2});
     } else if (cmd == "key") {
         if (args != 1) return usage("key NAME");
         if (!Input::isKeyName(w[1])) return fail("there is no key named '" + w[1] + "'");

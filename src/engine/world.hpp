@@ -81,7 +81,12 @@ class World {
     // Runs one frame of `realSeconds` (capped at Time::kMaxStep).
     void step(double realSeconds);
 
-    void quit() { quitRequested_ = true; }
+    // Asks the loop to stop after this frame, unless a quit guard says no.
+    void quit() {
+        if (!quitGuard_ || quitGuard_()) quitRequested_ = true;
+    }
+    // For a tool that plays on past the game's own exit: decides each quit (true lets it be).
+    void setQuitGuard(std::function<bool()> guard) { quitGuard_ = std::move(guard); }
     bool quitRequested() const { return quitRequested_; }
 
     // Opens an http or https address through the platform's opener (never a shell); any other
@@ -133,6 +138,7 @@ class World {
     std::vector<Ref<Component>> componentsToRemove_;
     std::vector<Component*> frameComponents_;  // snapshot for the frame's component passes
     std::function<void(const std::string&)> urlOpener_;
+    std::function<bool()> quitGuard_;
     bool building_ = false;
     bool quitRequested_ = false;
     bool anyDestroyPending_ = false;
