@@ -23,9 +23,10 @@ bool sameBytes(Color a, Color b) {
            channel(a.b) == channel(b.b) && channel(a.a) == channel(b.a);
 }
 
-// Pictures at least this big (a backdrop) are blitted from the source's own copy when drawn
-// as they are, rather than from a copy of their own: held once.
-constexpr int kBigPicturePixels = 1024 * 1024;
+// Pictures that can cover the whole view (backdrops): looked at once for see-through pixels.
+bool coversTheView(int width, int height) {
+    return width >= ReferenceView::kWidth && height >= ReferenceView::kHeight;
+}
 
 bool plainWhite(Color c) {
     return channel(c.r) == 255 && channel(c.g) == 255 && channel(c.b) == 255 && channel(c.a) == 255;
@@ -40,22 +41,6 @@ bool noSeeThroughPixel(SDL_Surface* s) {
     }
     return true;
 }
-
-// Lets a picture's pixels be read while it is run-length encoded.
-class PixelsRead {
-  public:
-    explicit PixelsRead(SDL_Surface* s) : s_(SDL_MUSTLOCK(s) ? s : nullptr) {
-        if (s_) SDL_LockSurface(s_);
-    }
-    ~PixelsRead() {
-        if (s_) SDL_UnlockSurface(s_);
-    }
-    PixelsRead(const PixelsRead&) = delete;
-    PixelsRead& operator=(const PixelsRead&) = delete;
-
-  private:
-    SDL_Surface* s_;
-};
 
 TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     TexturePtr t(SDL_CreateTextureFromSurface(renderer, surface));
@@ -88,10 +73,7 @@ SdlPainter::Picture* SdlPainter::sprite(int id) {
         if (p.white) {
             p.width = p.white->w;
             p.height = p.white->h;
-            if (p.width * p.height >= kBigPicturePixels) {
-                const PixelsRead read(p.white);
-                p.opaque = noSeeThroughPixel(p.white);
-            }
+            if (coversTheView(p.width, p.height)) p.opaque = noSeeThroughPixel(p.white);
         }
     }
     return p.white ? &p : nullptr;
@@ -139,15 +121,6 @@ SDL_Surface* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, i
             t.used = frame_;
             return t.surface.get();
         }
-    if (!resized && !p.owned && plainWhite(color) && p.width * p.height >= kBigPicturePixels) {
-        if (!p.shared) {
-            SDL_SetSurfaceBlendMode(p.white, p.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetSurfaceRLE(p.white, 1);
-            p.shared = true;
-        }
-        return p.white;
-    }
-    const PixelsRead read(p.white);
     SDL_Surface* base = p.white;
     SurfacePtr cut, sized;
     if (resized) {
@@ -320,7 +293,7 @@ void SdlPainter::forgetOldPictures() {
         std::erase_if(p.tints, [&](const Tinted& t) { return old(t.used); });
 }
 
-std::size_t SdlPainter::firstSeen(const DrawList& list) {
+std::optional<std::size_t> SdlPainter::coveredFrom(const DrawList& list) {
     for (std::size_t i = list.commands.size(); i-- > 0;) {
         const DrawCommand& c = list.commands[i];
         if (c.kind != DrawKind::Quad || c.texture < 0 || c.clip >= 0 || c.angle != 0 || c.flipX ||
@@ -336,7 +309,7 @@ std::size_t SdlPainter::firstSeen(const DrawList& list) {
         if (p && p->opaque && static_cast<int>(w) == p->width && static_cast<int>(h) == p->height)
             return i;
     }
-    return 0;
+    return std::nullopt;
 }
 
 void SdlPainter::paint(const DrawList& list) {
@@ -356,10 +329,10 @@ void SdlPainter::paint(const DrawList& list) {
     clip_ = -1;
     SDL_RenderSetClipRect(renderer_, nullptr);
     const Color& bg = list.background;
-    const std::size_t first = target_ ? firstSeen(list) : 0;
+    const auto cover = target_ ? coveredFrom(list) : std::nullopt;
     if (target_) {
         SDL_SetClipRect(target_, nullptr);
-        if (first == 0)
+        if (!cover)
             sdl::fillRect(target_, {0, 0, target_->w, target_->h},
                           {channel(bg.r), channel(bg.g), channel(bg.b), 255});
     } else {
@@ -372,7 +345,7 @@ void SdlPainter::paint(const DrawList& list) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    for (std::size_t i = first; i < list.commands.size(); ++i) {
+    for (std::size_t i = cover.value_or(0); i < list.commands.size(); ++i) {
         const DrawCommand& c = list.commands[i];
         setClip(c.clip, list);
         if (c.kind == DrawKind::Quad)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,8 +45,7 @@ class SdlPainter : public Painter {
         std::vector<Tinted> tints;
         int width = 0, height = 0;
         bool tried = false;
-        bool opaque = false;  // a big picture without a see-through pixel
-        bool shared = false;  // a big picture blitted as it is, run-length encoded
+        bool opaque = false;  // a backdrop without a see-through pixel
     };
     struct TextPictures {
         Picture fill, outline;
@@ -69,9 +69,9 @@ class SdlPainter : public Painter {
     // Lets queued renderer drawing land before a blit onto the same surface.
     void beforeBlit();
     void forgetOldPictures();
-    // The first command to draw: the last one that covers the whole view with an opaque
-    // picture, or 0. What lies under it would not be seen.
-    std::size_t firstSeen(const DrawList& list);
+    // The last command that covers the whole view with an opaque picture, if any: what lies
+    // under it (the background too) would not be seen.
+    std::optional<std::size_t> coveredFrom(const DrawList& list);
 
     SDL_Renderer* renderer_;
     SurfaceSource& source_;

@@ -1,5 +1,9 @@
 #include "backends/sdl/window_loop.hpp"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +53,17 @@ void stampFirstFrame() {
     std::fflush(stderr);
 }
 
+// Hands back to the system the memory freed since (what making pictures and sounds used for
+// a while), which the C library would otherwise keep for itself; every few seconds.
+void releaseFreedMemory(long frame) {
+#if defined(__GLIBC__)
+    constexpr long kEvery = 300;
+    if (frame % kEvery == kEvery / 2) malloc_trim(0);
+#else
+    (void)frame;
+#endif
+}
+
 }  // namespace
 
 int runWindow(World& world, Graphics& graphics, const LoopSettings& settings) {
@@ -72,6 +87,7 @@ int runWindow(World& world, Graphics& graphics, const LoopSettings& settings) {
         audio.update();
         world.step(pacer.next());
         if (frame == 0) stampFirstFrame();
+        releaseFreedMemory(frame);
     }
     int status = 0;
     if (settings.screenshot && !graphics.saveScreenshot(frame > 0, *settings.screenshot, error)) {
