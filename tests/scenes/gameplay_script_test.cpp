@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -169,9 +170,30 @@ Tile readTile(const std::string& treeLine) {
     return t;
 }
 
-TEST(LevelGridScript, LevelOneWonFromTheGridComesBackWithItsStarsAndLevelTwoOpen) {
-    const Played run = play("level_grid_to_level1_and_back.txt");
+TEST(WholeGameScript, AFirstGameFromTheConsentToLevelOneWonShowsItsStarsOnTheGrid) {
+    const Played run = play("first_launch_to_level1_won_and_back.txt");
     ASSERT_NO_FATAL_FAILURE(expectCleanRun(run));
+    std::vector<std::string> scenes;
+    for (const std::string& line : traceLinesOfKind(run.trace, "scene"))
+        if (const auto name = jsonField(line, "name"); scenes.empty() || scenes.back() != *name)
+            scenes.push_back(*name);
+    EXPECT_EQ(scenes,
+              (std::vector<std::string>{"\"Splash\"", "\"MainMenu\"", "\"LevelSelection\"",
+                                        "\"GamePlay\"", "\"LevelSelection\"", "\"GamePlay\""}));
+    EXPECT_EQ(count(run.trace, "ad", "op", "\"initialize\""), 1);
+    // The menu tune plays on over the grid and stops when the level starts.
+    std::vector<std::string> tune;
+    for (const std::string& line : traceLinesOfKind(run.trace, "sound"))
+        if (jsonField(line, "clip") == "\"music_menu\"") tune.push_back(line);
+    ASSERT_EQ(tune.size(), 2u);
+    EXPECT_EQ(jsonField(tune[1], "op"), "\"stop\"");
+    const auto gamePlayStart = [&] {
+        for (const std::string& line : traceLinesOfKind(run.trace, "scene"))
+            if (jsonField(line, "name") == "\"GamePlay\"") return jsonField(line, "frame");
+        return std::optional<std::string>{};
+    }();
+    ASSERT_TRUE(gamePlayStart);
+    EXPECT_GE(std::stoi(*jsonField(tune[1], "frame")), std::stoi(*gamePlayStart));
     EXPECT_EQ(count(run.trace, "log", "msg", "\"3 Stars\""), 1);
     EXPECT_EQ(count(run.trace, "log", "msg", "\"Level Complete\""), 1);
 

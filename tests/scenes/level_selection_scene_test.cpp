@@ -27,8 +27,6 @@ class LevelGridScene : public GamePlayScene {
             sounds->clicks += fields.str().find("\"click\"") != std::string::npos;
             sounds->ticks += fields.str().find("\"key\"") != std::string::npos;
         });
-        // Back leads to the main menu; a stand-in where the game has none yet.
-        if (w.scenes().indexOf("MainMenu") < 0) w.scenes().add("MainMenu", [](World&) {});
     }
 
     // Opens the grid; `keepUnlocked` is the first-run count the scene is given.
@@ -42,7 +40,7 @@ class LevelGridScene : public GamePlayScene {
     }
 
     Object& tile(int level) { return at("/Screen/Board/Levels/Level" + std::to_string(level)); }
-    bool open(int level) {
+    bool isOpen(int level) {
         Object& t = tile(level);
         return t.get<Button>()->interactable && tappable(t) && !t.find("Lock")->activeSelf();
     }
@@ -84,7 +82,7 @@ TEST_P(GridFromPrefs, OpensTheUnlockedLevelsWithTheirStarsAndLocksTheRest) {
     openGrid(c.keepUnlocked);
     for (int level = 1; level <= kLevels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        EXPECT_EQ(open(level), level <= c.open);
+        EXPECT_EQ(isOpen(level), level <= c.open);
         EXPECT_EQ(tile(level).find("Lock")->activeSelf(), level > c.open);
         const auto shown = c.stars.find(level);
         EXPECT_EQ(stars(level), shown == c.stars.end() ? 0 : shown->second);
@@ -208,6 +206,26 @@ INSTANTIATE_TEST_SUITE_P(LevelGrid, GoingBack,
                          [](const ::testing::TestParamInfo<BackCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// --- coming from a level ---
+
+TEST_F(LevelGridScene, HomeFromAPausedLevelLeadsToTheMainMenuWhosePlayOpensTheGrid) {
+    w.prefs().set("Levels", 1);
+    open(1);
+    closeObjective();
+    tap("/HUD/Pause");
+    closeAd();  // the pause brings a full-screen ad first
+    wait(0.4);
+    tap("/Panels/PausePanel/Card/Home");
+    wait(1.1);
+    ASSERT_EQ(w.scenes().activeName(), "MainMenu");
+    tap("/MenuCanvas/Play");
+    wait(1.1);
+    ASSERT_EQ(w.scenes().activeName(), "LevelSelection");
+    EXPECT_TRUE(isOpen(1));
+    EXPECT_FALSE(isOpen(2));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
 
 }  // namespace
 }  // namespace tilltime::test

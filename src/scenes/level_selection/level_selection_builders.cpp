@@ -19,17 +19,6 @@ Text& caption(Object& parent, std::string name, std::string text, int fontSize, 
     return ui::label(parent, std::move(name), std::move(text), fontSize, position, size, color);
 }
 
-void squashOnPress(Button& button, float scale) {
-    TweenScale& squash = button.object().add<TweenScale>();
-    squash.from = {scale * 0.84f, scale * 0.84f, 1};
-    squash.to = {scale, scale, 1};
-    squash.duration = 0.3f;
-    squash.ease = Ease::BackOut;
-    squash.setEnabled(false);
-    button.onClick.add(squash, "ResetToBeginning");
-    button.onClick.add(squash, "PlayForward");
-}
-
 void shakeWhenTapped(Button& button, Object& o) {
     const Vec3 at = o.transform.position;
     TweenPosition& shake = o.add<TweenPosition>();

@@ -21,8 +21,6 @@ Image& picture(Object& parent, std::string name, std::string_view sprite, Vec2 p
                Vec2 size = {});
 Text& caption(Object& parent, std::string name, std::string text, int fontSize, Vec2 position,
               Vec2 size, Color color);
-// The button dips and springs back to `scale` when pressed.
-void squashOnPress(Button& button, float scale);
 // A tap on `button` (a locked tile's padlock) gives a soft tick and shakes `o` side to side:
 // the tile is there, but not open yet.
 void shakeWhenTapped(Button& button, Object& o);

@@ -13,6 +13,7 @@
 #include "game/menus/level_selection_manager.hpp"
 #include "game/menus/next_level_marker.hpp"
 #include "scenes/common/game_assets.hpp"
+#include "scenes/common/menu_button.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/level_selection/level_selection_art.hpp"
 #include "scenes/level_selection/level_selection_builders.hpp"
@@ -89,9 +90,9 @@ void tile(Object& grid, LevelSelectionManager& manager, int level) {
     Button& button = o.add<Button>();
     button.interactable = false;
     button.disabledColor = Color::white();  // the padlock shows it is locked
+    ui::pressFeedback(button);
     button.onClick.add(manager, "SelectLevel", level);
     button.onClick.add(manager, "Next");
-    level_selection::squashOnPress(button, 1);
 
     Object& stars = o.createChild("Stars");
     stars.transform.position = {0, -22, 0};
@@ -134,8 +135,8 @@ void addBackButton(Object& screen, LevelSelectionManager& manager) {
     constexpr float kScale = 0.72f;
     Button& back = ui::button(screen, "Back", "icon_back_arrow", {-574, 294});
     back.object().transform.scale = {kScale, kScale, 1};
+    ui::pressFeedback(back);
     back.onClick.add(manager, "BackDelay");
-    level_selection::squashOnPress(back, kScale);
 }
 
 }  // namespace
