@@ -112,7 +112,7 @@ Object& objective(Scene& s, const std::vector<Customers>& table) {
     // another the first time one falls below a quarter.
     line(card, "Stars", "star_full", {kIcons, top - (terminal ? 4 : 3) * pitch},
          "Patience above half keeps 3 stars", 30, kWidth);
-    wide(card, "Play", "button_primary", {0, -180}, "Let's go!", *s.screen,
+    wide(card, "Play", "button_primary", {0, -194}, "Let's go!", *s.screen,
          "CloseObjectivePressedTimeDelay", 0.9f);
     return *card.parent();
 }
