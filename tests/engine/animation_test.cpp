@@ -6,6 +6,7 @@
 
 #include "engine/anim/animation.hpp"
 #include "engine/motion_fixtures.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime {
 namespace {
@@ -55,6 +56,10 @@ struct SampleCase {
     bool playing;
 };
 
+std::string caseName(const SampleCase& c) {
+    return "After" + std::to_string(c.frames) + "Frames";
+}
+
 class ClipTracks : public ::testing::TestWithParam<SampleCase> {};
 
 TEST_P(ClipTracks, SampleAChildByPath) {
@@ -76,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Frames, ClipTracks,
                                            SampleCase{8, 5, 2, false, true},
                                            SampleCase{12, 7.5f, 2, false, true},
                                            SampleCase{16, 10, 2, false, false},
-                                           SampleCase{40, 10, 2, false, false}));
+                                           SampleCase{40, 10, 2, false, false}),
+                         test::NameEachCase());
 
 TEST(Animation, PlayRestartsAndStopKeepsThePose) {
     Market m;

@@ -5,6 +5,7 @@
 
 #include "engine/anim/particles.hpp"
 #include "engine/motion_fixtures.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime {
 namespace {
@@ -68,6 +69,10 @@ struct FlightCase {
     float vy;
 };
 
+std::string caseName(const FlightCase& f) {
+    return "After" + std::to_string(f.frames) + "Sixteenths";
+}
+
 class ParticleFlight : public ::testing::TestWithParam<FlightCase> {};
 
 // Thrown straight up at 4 with gravity −8: at the top after 0.5 s, back down after 1 s.
@@ -92,7 +97,8 @@ TEST_P(ParticleFlight, GravityBendsTheThrow) {
 
 INSTANTIATE_TEST_SUITE_P(Times, ParticleFlight,
                          ::testing::Values(FlightCase{4, 0.75f, 2}, FlightCase{8, 1, 0},
-                                           FlightCase{16, 0, -4}, FlightCase{24, -3, -8}));
+                                           FlightCase{16, 0, -4}, FlightCase{24, -3, -8}),
+                         test::NameEachCase());
 
 TEST(Particles, ExpireAtTheEndOfTheirLifetime) {
     Coins c([](ParticleSystem& p) { p.lifetime = 0.5f; });

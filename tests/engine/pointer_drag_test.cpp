@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/pointer_fixtures.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -59,8 +60,7 @@ TEST_P(GestureTest, HooksInOrder) {
     EXPECT_EQ(takeJournal(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pointer, GestureTest, ::testing::ValuesIn(kGestures),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Pointer, GestureTest, ::testing::ValuesIn(kGestures), NameEachCase());
 
 // Keeps the events it was given.
 class DragRecorder : public Behaviour<DragRecorder> {

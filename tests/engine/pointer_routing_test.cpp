@@ -7,6 +7,7 @@
 #include "engine/input/hit_test.hpp"
 #include "engine/pointer_fixtures.hpp"
 #include "engine/ui/scroll_rect.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -166,13 +167,7 @@ TEST_P(RoutingTest, TapReachesTheExpectedHandler) {
     EXPECT_EQ(takeJournal(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pointer, RoutingTest, ::testing::ValuesIn(kRoutingCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Pointer, RoutingTest, ::testing::ValuesIn(kRoutingCases), NameEachCase());
 
 class PointerTest : public ::testing::Test {
   protected:

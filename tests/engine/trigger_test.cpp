@@ -4,6 +4,7 @@
 
 #include "engine/engine_fixtures.hpp"
 #include "engine/physics/collider2d.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -102,8 +103,7 @@ TEST_P(TriggerEndingTest, EndsTheContact) {
     EXPECT_EQ(w.service<Physics2D>().contactCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Trigger, TriggerEndingTest, ::testing::ValuesIn(kEndings),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Trigger, TriggerEndingTest, ::testing::ValuesIn(kEndings), NameEachCase());
 
 TEST_F(TriggerTest, ReenablingBeginsANewContact) {
     moveCardTo(0, 0);

@@ -7,6 +7,7 @@
 #include "engine/motion_fixtures.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/tween/tweener.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime {
 namespace {
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayCase{"ReverseAtScale1", false, 1, false, 16, 12},
                       PlayCase{"ReverseAtScale0", false, 0, false, 16, 16},
                       PlayCase{"ReverseAtScale0OnRealTime", false, 0, true, 16, 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::NameEachCase());
 
 TEST(Tween, ResetKeepsTheEnabledFlag) {
     Slide s;
@@ -244,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StyleCase{"PingPongBackAtStart", TweenStyle::PingPong, true, 32, 0},
                       StyleCase{"PingPongSecondRound", TweenStyle::PingPong, true, 36, 4},
                       StyleCase{"PingPongFromTheEnd", TweenStyle::PingPong, false, 20, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::NameEachCase());
 
 TEST(Tween, SeveralOnOneObjectAreAddressedInComponentOrder) {
     World w;
@@ -372,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AlphaCase{"Text", [](Object& o) -> Graphic& { return o.add<Text>(); }},
                       AlphaCase{"SpriteRenderer",
                                 [](Object& o) -> Graphic& { return o.add<SpriteRenderer>(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::NameEachCase());
 
 TEST(Tween, ChangingToRealTimeMidwayDoesNotJump) {
     Slide s;

@@ -1,6 +1,7 @@
 // The till: which key is unlocked after each price and press, the tape, the display, the hand
 // hints, and the sale's total.
 #include "game/shop_fixture.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {"1", {"Total"}, {"Total"}, "11", "11"},
                             {"Total", {}, {}, "", "11"}},
                            11}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameEachCase());
 
 TEST_F(TillTest, LockedKeysDoNothingWhenPressed) {
     open(2);

@@ -1,5 +1,6 @@
 // A cash sale: the cash handed over, the change owed, the pieces offered, and the sale's end.
 #include "game/shop_fixture.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -32,6 +33,10 @@ struct Change {
     std::vector<std::pair<int, std::string>> pieces;  // piece paid, pieces offered after it
 };
 
+std::string caseName(const Change& c) {
+    return "bill " + std::to_string(c.bill);
+}
+
 class ChangeTableTest : public CashTest, public ::testing::WithParamInterface<Change> {};
 
 TEST_P(ChangeTableTest, TheCustomerPaysTheNextTenAndOnlyFittingPiecesAreOffered) {
@@ -60,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Bills, ChangeTableTest,
                                            Change{45, 50, "125", {{5, "-"}}},
                                            // Mended: a bill ending in 0 gets the next ten above it.
                                            Change{30, 40, "125", {{5, "125"}, {5, "-"}}}),
-                         [](const auto& info) { return "Bill" + std::to_string(info.param.bill); });
+                         NameEachCase());
 
 TEST_F(CashTest, WalletOnShowsWalletAndDrawerAndOpensTheDrawer) {
     open(1);

@@ -13,6 +13,7 @@
 #include "game/level/count_down.hpp"
 #include "game/level/ui_helper.hpp"
 #include "game/state/constants.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -92,6 +93,10 @@ struct LevelTime {
     const char* afterFirstFrame;  // the display once 1/60 s has gone
 };
 
+std::string caseName(const LevelTime& t) {
+    return "level " + std::to_string(t.level);
+}
+
 class CountDownLevelTime : public CountDownTest, public ::testing::WithParamInterface<LevelTime> {};
 
 TEST_P(CountDownLevelTime, StartsWithTheLevelsTimeAndCountsFromTheFirstFrame) {
@@ -116,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelTime{12, 3000, "49:59"}, LevelTime{13, 1000, "16:39"},
                       LevelTime{20, 1000, "16:39"}, LevelTime{21, 1000, "16:39"},
                       LevelTime{40, 1000, "16:39"}, LevelTime{0, 1000, "16:39"}),
-    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+    NameEachCase());
 
 // --- the display ---
 
@@ -124,6 +129,10 @@ struct Shown {
     float timer;
     const char* text;
 };
+
+std::string caseName(const Shown& s) {
+    return std::string("shows ") + s.text;
+}
 
 class CountDownDisplay : public CountDownTest, public ::testing::WithParamInterface<Shown> {};
 
@@ -142,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CountDownDisplay,
                                            Shown{3000, "50:00"}, Shown{60, "01:00"},
                                            Shown{59.99f, "00:59"}, Shown{600.9f, "10:00"},
                                            Shown{1.5f, "00:01"}, Shown{6000.5f, "100:00"}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         NameEachCase());
 
 TEST_F(CountDownTest, CountsDownOnTheScaledClockInSinglePrecision) {
     openRunning();
@@ -190,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CountDownThreshold,
                                            Threshold{"BelowOne", 0.25f, true, "00:00"},
                                            Threshold{"Zero", 0.0f, true, "24:59"},
                                            Threshold{"Negative", -3.0f, true, "24:59"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NameEachCase());
 
 TEST_F(CountDownTest, TheStepThatTakesTheTimerToOneSecondOrLessEndsIt) {
     openRunning();
@@ -277,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CountDownFreeze,
                          ::testing::Values(Halt{"Paused", &Constants::isLevelPaused},
                                            Halt{"Failed", &Constants::isLevelFailed},
                                            Halt{"Completed", &Constants::isLevelCompleted}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NameEachCase());
 
 // --- the rating ---
 
@@ -287,6 +296,14 @@ struct Rating {
     int stars;
     std::vector<double> shownAfter;  // seconds after the rating, per star shown
 };
+
+std::string caseName(const Rating& r) {
+    const int whole = static_cast<int>(r.left);
+    const std::string left = (static_cast<float>(whole) == r.left ? "" : "just over ") +
+                             std::to_string(whole) + " s left";
+    return "level " + std::to_string(r.level) + " with " + left + " gets " +
+           std::to_string(r.stars) + (r.stars == 1 ? " star" : " stars");
+}
 
 class CountDownRating : public CountDownTest, public ::testing::WithParamInterface<Rating> {};
 
@@ -330,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CountDownRating,
                                            Rating{10, 350, 1, kOne}, Rating{11, 1501, 3, kThree},
                                            Rating{11, 1500, 2, kTwo}, Rating{21, 251, 2, kTwo},
                                            Rating{21, 250, 1, kOne}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         NameEachCase());
 
 struct Best {
     const char* name;
@@ -360,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CountDownBest,
                                            Best{"BetterThanTwo", 2, 3, 3}, Best{"Equal", 2, 2, 2},
                                            Best{"WorseThanThree", 3, 2, 3},
                                            Best{"WorseThanTwo", 2, 1, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NameEachCase());
 
 }  // namespace
 }  // namespace tilltime::test

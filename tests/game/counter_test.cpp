@@ -2,6 +2,7 @@
 #include <set>
 
 #include "game/shop_fixture.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -85,6 +86,10 @@ struct Forward {
     std::vector<std::vector<bool>> afterEach;  // ItemsOnCounter shown after each request
 };
 
+std::string caseName(const Forward& f) {
+    return "level " + std::to_string(f.level);
+}
+
 class BringForwardTest : public ShopTest, public ::testing::WithParamInterface<Forward> {};
 
 TEST_P(BringForwardTest, TheNextGoodComesForwardOneSecondAfterEachRequest) {
@@ -110,9 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, BringForwardTest,
                          ::testing::Values(Forward{1, {{false, false, false}}},
                                            Forward{2, {{true, false, false}}},
                                            Forward{4, {{false, true, false}, {false, true, true}}}),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.level);
-                         });
+                         NameEachCase());
 
 }  // namespace
 }  // namespace tilltime::test

@@ -11,6 +11,7 @@
 #include "engine/world.hpp"
 #include "game/menus/game_player_prefs.hpp"
 #include "game/state/constants.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime {
 namespace {
@@ -87,6 +88,10 @@ struct OneCurrency {
     int firstRun;
 };
 
+std::string caseName(const OneCurrency& c) {
+    return c.key;
+}
+
 class CurrencySwitchTest : public CurrencyTest,
                            public ::testing::WithParamInterface<OneCurrency> {};
 
@@ -106,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CurrencySwitchTest,
                                            OneCurrency{"Gold", {.gold = true}, 100},
                                            OneCurrency{"Diamond", {.diamond = true}, 200},
                                            OneCurrency{"Points", {.points = true}, 500}),
-                         [](const auto& info) { return std::string(info.param.key); });
+                         test::NameEachCase());
 
 TEST_F(CurrencyTest, StoredBalancesKeepTheirValuesAtStartEvenNegativeOnes) {
     w.prefs().set("Gem", -20);
@@ -130,6 +135,15 @@ struct Change {
     int count;
     int after;
 };
+
+std::string caseName(const Change& c) {
+    const auto number = [](int n) {
+        return n < 0 ? "minus " + std::to_string(-static_cast<long>(n)) : std::to_string(n);
+    };
+    const bool adds = std::string_view(c.op).starts_with("Add");
+    return std::string(c.op) + " " + number(c.count) + (adds ? " to " : " from ") +
+           (c.held ? number(*c.held) : std::string("nothing"));
+}
 
 class CurrencyChangeTest : public CurrencyTest, public ::testing::WithParamInterface<Change> {};
 
@@ -158,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CurrencyChangeTest,
                                            Change{"SubPoints", "Points", std::nullopt, 3, -3},
                                            // Plain 32-bit arithmetic: past the top it wraps round.
                                            Change{"AddPoints", "Points", INT_MAX, 1, INT_MIN},
-                                           Change{"SubGem", "Gem", INT_MIN, 1, INT_MAX}));
+                                           Change{"SubGem", "Gem", INT_MIN, 1, INT_MAX}),
+                         test::NameEachCase());
 
 TEST_F(CurrencyTest, AddCashChangesTheBalanceAndShowCashTheText) {
     w.prefs().set("Cash", 40);

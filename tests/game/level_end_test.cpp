@@ -1,5 +1,6 @@
 // The decision at the end of a level's last visit: won, the revive offer, or lost.
 #include "game/shop_fixture.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Decision{"TwoLost", 3, "lsl", false, Result::Lost},
                       Decision{"SingleServed", 1, "s", false, Result::Won},
                       Decision{"SingleLost", 1, "l", false, Result::ReviveOffered}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameEachCase());
 
 using ReviveTest = ShopTest;
 

@@ -9,6 +9,7 @@
 #include "engine/physics/collider2d.hpp"
 #include "game/checkout/my_events.hpp"
 #include "game/state/constants.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -97,6 +98,14 @@ struct Visit {
     Lines onExit;
 };
 
+// "Card (1)" checking others -> Card1CheckingOthers; a lower-case name says so, as the names
+// differ only in case.
+std::string caseName(const Visit& v) {
+    const bool lower = std::islower(static_cast<unsigned char>(v.name[0]));
+    return std::string(lower ? "lower case " : "") + v.name + " tagged " + v.tag +
+           (v.checkOthers ? " checking others" : " alone");
+}
+
 class MyEventsVisit : public MyEventsTest, public ::testing::WithParamInterface<Visit> {};
 
 TEST_P(MyEventsVisit, MatchesTheExactNameOnly) {
@@ -124,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Visit{"Car", "Untagged", true, {"Wrong"}, {}},
                       Visit{"Phone", "Card", false, {}, {}},  // by name, not by tag
                       Visit{"Phone", "Card", true, {"Wrong"}, {}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    NameEachCase());
 
 struct Leaving {
     const char* name;
@@ -152,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Leaving{"IsHidden", [](Object& o, BoxCollider2D&) { o.setActive(false); }},
                       Leaving{"LosesItsCollider",
                               [](Object&, BoxCollider2D& a) { a.setEnabled(false); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameEachCase());
 
 TEST_F(MyEventsTest, AnEventRunsItsCallsInListOrderWithTheirArguments) {
     open(false);

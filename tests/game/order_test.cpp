@@ -1,5 +1,6 @@
 // Orders: their size by level, the goods drawn, the order panels and the wall.
 #include "game/shop_fixture.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -12,6 +13,10 @@ struct Band {
     std::vector<int> draws;  // queued random values
     std::vector<int> goods;  // the order they give
 };
+
+std::string caseName(const Band& b) {
+    return "level " + std::to_string(b.level);
+}
 
 class OrderBandTest : public ShopTest, public ::testing::WithParamInterface<Band> {};
 
@@ -48,9 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, OrderBandTest,
                                            Band{7, 2, {1, 2, 3}, {1, 2, 3}},
                                            Band{8, 2, {40, 39, 40, 38}, {40, 39, 38}},
                                            Band{20, 2, {6, 6, 7, 7, 6, 8}, {6, 7, 8}}),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.level);
-                         });
+                         NameEachCase());
 
 TEST_F(OrderTest, ConsecutiveCustomersOfLevelOneMayWantTheSameGood) {
     w.random().queue(11);

@@ -1,6 +1,7 @@
 // Patience: the bar's steps, the two star penalties, a customer lost or served, and the coins
 // of a won level.
 #include "game/shop_fixture.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -75,22 +76,29 @@ TEST_F(PatienceTest, EachPenaltyIsTakenOncePerLevel) {
     EXPECT_EQ(Constants::StarCount, 1);  // never below one from patience
 }
 
-class HaltedLevelTest : public ShopTest, public ::testing::WithParamInterface<bool*> {};
+struct Halt {
+    const char* name;
+    bool* flag;
+};
+
+class HaltedLevelTest : public ShopTest, public ::testing::WithParamInterface<Halt> {};
 
 TEST_P(HaltedLevelTest, StepsDoNothingWhileTheLevelIsNotRunning) {
     open(1);
-    *GetParam() = true;
+    *GetParam().flag = true;
     wait(3.0);
     EXPECT_FLOAT_EQ(s.bar->fillAmount, 1.0f);
     EXPECT_TRUE(s.main->isInvoking("Patience"));
-    *GetParam() = false;
+    *GetParam().flag = false;
     wait(0.3);
     EXPECT_LT(s.bar->fillAmount, 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, HaltedLevelTest,
-                         ::testing::Values(&Constants::isLevelPaused, &Constants::isLevelFailed,
-                                           &Constants::isLevelCompleted));
+                         ::testing::Values(Halt{"paused", &Constants::isLevelPaused},
+                                           Halt{"failed", &Constants::isLevelFailed},
+                                           Halt{"completed", &Constants::isLevelCompleted}),
+                         NameEachCase());
 
 TEST_F(PatienceTest, AServedCustomerIsNotLostDuringTheWalkAway) {
     open(1, levelsOf(3, 1));
@@ -129,6 +137,10 @@ struct Reward {
     int coins;
 };
 
+std::string caseName(const Reward& r) {
+    return "level " + std::to_string(r.level);
+}
+
 class LevelRewardTest : public ShopTest, public ::testing::WithParamInterface<Reward> {};
 
 TEST_P(LevelRewardTest, AWonLevelPaysFifteenCoinsPerGoodOfItsOrderSize) {
@@ -144,9 +156,7 @@ TEST_P(LevelRewardTest, AWonLevelPaysFifteenCoinsPerGoodOfItsOrderSize) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, LevelRewardTest,
                          ::testing::Values(Reward{1, 2, 15}, Reward{2, 10, 30}, Reward{6, 1, 45}),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.level);
-                         });
+                         NameEachCase());
 
 }  // namespace
 }  // namespace tilltime::test

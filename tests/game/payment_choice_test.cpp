@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/checkout/payment_choice.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -19,6 +20,11 @@ struct Case {
     int customers;
     Method method;
 };
+
+std::string caseName(const Case& c) {
+    return "level " + std::to_string(c.level) + " customer " + std::to_string(c.customer) + " of " +
+           std::to_string(c.customers);
+}
 
 const Case kCases[] = {
     // Below level 4 everyone pays cash, the last customer too.
@@ -53,12 +59,7 @@ TEST_P(PaymentChoiceMethod, ByLevelAndTurn) {
         << "level " << c.level << ", customer " << c.customer << " of " << c.customers;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PaymentChoiceMethod, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             const Case& c = info.param;
-                             return "Level" + std::to_string(c.level) + "Customer" +
-                                    std::to_string(c.customer) + "Of" + std::to_string(c.customers);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, PaymentChoiceMethod, ::testing::ValuesIn(kCases), NameEachCase());
 
 TEST(PaymentChoiceFace, IsTaggedByTheCustomersLook) {
     EXPECT_EQ(PaymentChoice::faceTag(0), "Girl");  // the young woman

@@ -18,6 +18,7 @@
 #include "game/checkout/ui_drag_object.hpp"
 #include "game/level/ui_helper.hpp"
 #include "game/state/constants.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -264,7 +265,7 @@ TEST_P(PaymentMethodTimeline, FromTheContactToTheEndOfTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, PaymentMethodTimeline, ::testing::ValuesIn(kMethods),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NameEachCase());
 
 // --- one payment per terminal ---
 
@@ -295,15 +296,20 @@ TEST_P(PaymentMethodSecondDrop, OnlyTheFirstPaymentObjectIsTaken) {
 INSTANTIATE_TEST_SUITE_P(Drops, PaymentMethodSecondDrop,
                          ::testing::Values(SecondDrop{"Together", 0}, SecondDrop{"NextFrame", 1},
                                            SecondDrop{"HalfASecondLater", 30}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NameEachCase());
 
 // --- objects the terminal does not know ---
 
+struct Tag {
+    const char* name;
+    const char* tag;
+};
+
 class PaymentMethodUnknownTag : public PaymentMethodTest,
-                                public ::testing::WithParamInterface<const char*> {};
+                                public ::testing::WithParamInterface<Tag> {};
 
 TEST_P(PaymentMethodUnknownTag, OnlyLogsHereAndLeavesTheTerminalOpen) {
-    payer("Apple").setTag(GetParam());
+    payer("Apple").setTag(GetParam().tag);
     drop("Apple");
     w.step(kFrame);
     const double contact = w.time().time;
@@ -319,8 +325,12 @@ TEST_P(PaymentMethodUnknownTag, OnlyLogsHereAndLeavesTheTerminalOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, PaymentMethodUnknownTag,
-                         ::testing::Values("Untagged", "card", "CARD", "Mobile ", "Boys", "Player"),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         ::testing::Values(Tag{"untagged", "Untagged"},
+                                           Tag{"lower case card", "card"},
+                                           Tag{"upper case CARD", "CARD"},
+                                           Tag{"Mobile with a trailing blank", "Mobile "},
+                                           Tag{"Boys", "Boys"}, Tag{"Player", "Player"}),
+                         NameEachCase());
 
 // --- the first result of a level stands ---
 
@@ -352,7 +362,7 @@ TEST_P(PaymentMethodFirstResult, APaymentDoesNotChangeALevelThatHasEnded) {
 INSTANTIATE_TEST_SUITE_P(Results, PaymentMethodFirstResult,
                          ::testing::Values(Earlier{"Failed", true, 0},
                                            Earlier{"Completed", false, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NameEachCase());
 
 // --- by hand ---
 

@@ -9,6 +9,7 @@
 #include "engine/motion_fixtures.hpp"
 #include "engine/render/graphics.hpp"
 #include "game/presentation/sprite_animation.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime {
 namespace {
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"OnceBackwardsStopsAtOnce", {.framerate = -10, .loop = false}, 60, {0}, false},
         RunCase{"Frozen", {.framerate = 0}, 60, {0}, true},
         RunCase{"OneFrame", {.framerate = 10, .frameCount = 1}, 60, {0}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::NameEachCase());
 
 struct ReplayCase {
     const char* name;
@@ -167,7 +168,7 @@ TEST_P(SpriteAnimationReplay, PlayRewindsAFinishedOneShot) {
 INSTANTIATE_TEST_SUITE_P(Cases, SpriteAnimationReplay,
                          ::testing::Values(ReplayCase{"Forward", 10, 2, 0},
                                            ReplayCase{"Backwards", -10, 0, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::NameEachCase());
 
 TEST(SpriteAnimation, PlayOnAPausedOneShotResumesWhereItWas) {
     Figure f({.framerate = 10, .loop = false});
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpriteAnimationClock,
                          ::testing::Values(ClockCase{"RealTimeWhilePaused", true, 0, true},
                                            ClockCase{"GameTimeWhilePaused", false, 0, false},
                                            ClockCase{"GameTimeRunning", false, 1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::NameEachCase());
 
 TEST(SpriteAnimation, AnObjectWithOnlyAnImagePlaysOnTheImage) {
     Figure f({.framerate = 10, .holder = Holder::ImageOnly});
@@ -230,7 +231,7 @@ TEST_P(SpriteAnimationGivesUp, DisablesItself) {
 INSTANTIATE_TEST_SUITE_P(Cases, SpriteAnimationGivesUp,
                          ::testing::Values(DisableCase{"NoRendererNorImage", Holder::Nothing, 3},
                                            DisableCase{"NoFrames", Holder::Renderer, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::NameEachCase());
 
 TEST(SpriteAnimation, ResetToBeginningKeepsThePlayingState) {
     Figure f({.framerate = 10});

@@ -11,6 +11,7 @@
 #include "engine/render/graphics.hpp"
 #include "game/checkout/ui_drag_object.hpp"
 #include "game/state/constants.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         Drag{"OffsetInWorldUnits", kShifted, 2, true, {1, 0}, false, 0, {4, 1}, {1.5f, 0, 3}},
         Drag{"ClampInParentSpace", kShifted, 2, false, {}, true, 2, {6, 1.5f}, {1, 0.25f, 0}},
         Drag{"InsideInParentSpace", kShifted, 2, false, {}, true, 2, {3, 1.5f}, {0.5f, 0.25f, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameEachCase());
 
 TEST_F(UIDragObjectTest, FollowsEveryMoveOfTheDragAndStaysWhenReleased) {
     open();

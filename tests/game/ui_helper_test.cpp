@@ -23,6 +23,7 @@
 #include "game/menus/game_player_prefs.hpp"
 #include "game/state/constants.hpp"
 #include "platform/ads/ad_service.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime {
 namespace {
@@ -312,6 +313,10 @@ struct SoundCase {
     const char* clip;
 };
 
+std::string caseName(const SoundCase& c) {
+    return c.op;
+}
+
 class UIHelperSoundTest : public UIHelperTest, public ::testing::WithParamInterface<SoundCase> {};
 
 TEST_P(UIHelperSoundTest, PlaysItsClipOnceOnTheEffectsSource) {
@@ -327,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(Helpers, UIHelperSoundTest,
                                            SoundCase{"playPopUpSounds", "popup"},
                                            SoundCase{"FailSound", "fail"},
                                            SoundCase{"SuccessSounds", "success"}),
-                         [](const auto& info) { return std::string(info.param.op); });
+                         test::NameEachCase());
 
 TEST_F(UIHelperTest, MusicHelpersDriveTheGameplayMusic) {
     open();
@@ -405,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The click, the pop-up sound and the music stop each ask for the source.
         MissingCase{"PauseSounds", "audioSource", "Pause", "No AudioSource Found ", 3},
         MissingCase{"FailSounds", "audioSource", "levelFailFunction", "No AudioSource Found ", 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::NameEachCase());
 
 TEST_F(UIHelperTest, PauseWithoutItsPanelStillPausesTheLevel) {
     without = {"pausePopup"};
@@ -476,6 +481,10 @@ struct LeaveCase {
     Lines atOnce;
 };
 
+std::string caseName(const LeaveCase& c) {
+    return c.press;
+}
+
 class UIHelperLeaveTest : public UIHelperTest, public ::testing::WithParamInterface<LeaveCase> {};
 
 // Pressed on the pause panel, where the time scale is 0.
@@ -516,12 +525,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "GamePlay",
                   false,
                   {"sound clip=click op=oneshot", "sound clip=music op=play"}}),
-    [](const auto& info) { return std::string(info.param.press); });
+    test::NameEachCase());
 
 struct SceneOpCase {
     const char* op;
     const char* scene;
 };
+
+std::string caseName(const SceneOpCase& c) {
+    return c.op;
+}
 
 class UIHelperSceneOpTest : public UIHelperTest,
                             public ::testing::WithParamInterface<SceneOpCase> {};
@@ -541,7 +554,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UIHelperSceneOpTest,
                                            SceneOpCase{"PauseHome", "MainMenu"},
                                            SceneOpCase{"Restart", "GamePlay"},
                                            SceneOpCase{"Next", "LevelSelection"}),
-                         [](const auto& info) { return std::string(info.param.op); });
+                         test::NameEachCase());
 
 TEST_F(UIHelperTest, RestartDelayClosesTheFailPanelAtOnce) {
     open();
@@ -611,6 +624,11 @@ struct StarsCase {
     std::optional<int> storedAfter;
 };
 
+std::string caseName(const StarsCase& c) {
+    return std::to_string(c.starCount) + (c.starCount == 1 ? " star" : " stars") + " over " +
+           (c.storedBefore ? std::to_string(*c.storedBefore) : std::string("none")) + " stored";
+}
+
 class UIHelperStarsTest : public UIHelperTest, public ::testing::WithParamInterface<StarsCase> {};
 
 TEST_P(UIHelperStarsTest, ShowsTheStarsAndKeepsTheBest) {
@@ -636,7 +654,8 @@ INSTANTIATE_TEST_SUITE_P(Table, UIHelperStarsTest,
                                            StarsCase{2, 2, 2, "2 Stars", 2},
                                            StarsCase{0, std::nullopt, 0, "", std::nullopt},
                                            // Shown as none, yet a better count than stored.
-                                           StarsCase{4, 3, 0, "", 4}));
+                                           StarsCase{4, 3, 0, "", 4}),
+                         test::NameEachCase());
 
 struct UnlockCase {
     int level;
@@ -644,6 +663,11 @@ struct UnlockCase {
     int levelsAfter;
     bool flushed;
 };
+
+std::string caseName(const UnlockCase& c) {
+    return "level " + std::to_string(c.level) + " of " + std::to_string(c.levelsBefore) +
+           " unlocked";
+}
 
 class UIHelperUnlockTest : public UIHelperTest, public ::testing::WithParamInterface<UnlockCase> {};
 
@@ -670,7 +694,8 @@ TEST_P(UIHelperUnlockTest, CompletingTheHighestUnlockedLevelUnlocksTheNextAndSav
 INSTANTIATE_TEST_SUITE_P(Table, UIHelperUnlockTest,
                          ::testing::Values(UnlockCase{5, 5, 6, true}, UnlockCase{3, 5, 5, false},
                                            // The last level of the grid still raises it.
-                                           UnlockCase{20, 20, 21, true}));
+                                           UnlockCase{20, 20, 21, true}),
+                         test::NameEachCase());
 
 enum class Answer { None, Later, Rate };
 
@@ -732,6 +757,10 @@ struct RateAnswerCase {
     bool opensLink;
 };
 
+std::string caseName(const RateAnswerCase& c) {
+    return c.press;
+}
+
 class UIHelperRateAnswerTest : public UIHelperTest,
                                public ::testing::WithParamInterface<RateAnswerCase> {};
 
@@ -755,7 +784,7 @@ TEST_P(UIHelperRateAnswerTest, ClosesThePromptOneSecondAfterThePress) {
 INSTANTIATE_TEST_SUITE_P(Table, UIHelperRateAnswerTest,
                          ::testing::Values(RateAnswerCase{"RatePressedDelay", 1, true},
                                            RateAnswerCase{"RateLaterPressedDelay", 0, false}),
-                         [](const auto& info) { return std::string(info.param.press); });
+                         test::NameEachCase());
 
 TEST_F(UIHelperTest, LevelFailShowsTheFailPanel) {
     open();
@@ -824,9 +853,8 @@ TEST_P(UIHelperWatchedTest, AVideoWatchedToTheEndRevivesTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CustomerLoop, UIHelperWatchedTest, ::testing::Bool(),
-                         [](const auto& info) {
-                             return info.param ? "WithTheCustomerLoop" : "WithoutTheCustomerLoop";
-                         });
+                         test::NameBoolCases("with the customer loop",
+                                             "without the customer loop"));
 
 TEST_F(UIHelperTest, AVideoClosedBeforeItsEndRewardsNothing) {
     withCustomers = true;
@@ -890,7 +918,7 @@ TEST_P(UIHelperNoOfferTest, AWatchedVideoWithNoReviveOfferOpenDoesNothing) {
 INSTANTIATE_TEST_SUITE_P(Table, UIHelperNoOfferTest,
                          ::testing::Values(NoOfferCase{"NeverOffered", false},
                                            NoOfferCase{"Declined", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::NameEachCase());
 
 TEST_F(UIHelperTest, TheVideoRewardFollowsTheScreenThatIsEnabled) {
     withCustomers = true;

@@ -11,6 +11,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/world.hpp"
 #include "platform/ads/ad_service.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime {
 namespace {
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                               R"({"op":"showIconAd","placement":1})"},
                       Request{"DestroyIconAd", [](AdService& a) { a.destroyIconAd(1, nullptr); },
                               R"({"op":"destroyIconAd","placement":1})"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::NameEachCase());
 
 TEST_F(AdServiceTest, NothingIsShownUntilAsked) {
     open();
@@ -178,7 +179,8 @@ TEST_P(AdServiceOverlayTest, TheRewardedVideoPlaysEvenWithAdsOff) {
     EXPECT_FALSE(shown("RewardedVideo"));
 }
 
-INSTANTIATE_TEST_SUITE_P(AdsShown, AdServiceOverlayTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(AdsShown, AdServiceOverlayTest, ::testing::Bool(),
+                         test::NameBoolCases("ads shown", "ads off"));
 
 TEST_F(AdServiceTest, TheInterstitialClosesWithItsButton) {
     open();

@@ -10,6 +10,7 @@
 
 #include "game/level/count_down.hpp"
 #include "scenes/gameplay_fixture.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -33,6 +34,10 @@ struct LevelTime {
     const char* aMinuteOn;
 };
 
+std::string caseName(const LevelTime& t) {
+    return "level " + std::to_string(t.level);
+}
+
 void PrintTo(const LevelTime& t, std::ostream* os) {
     *os << "level " << t.level;
 }
@@ -54,12 +59,13 @@ TEST_P(GamePlayClockTime, ShowsTheLevelsTimeAndCountsItDown) {
     EXPECT_NEAR(clock().timer, started - 60, 0.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, GamePlayClockTime,
-    ::testing::Values(LevelTime{1, 1500, "24:59", "23:59"}, LevelTime{4, 1500, "24:59", "23:59"},
-                      LevelTime{10, 1400, "23:19", "22:19"}, LevelTime{11, 3000, "49:59", "48:59"},
-                      LevelTime{13, 1000, "16:39", "15:39"}),
-    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(Levels, GamePlayClockTime,
+                         ::testing::Values(LevelTime{1, 1500, "24:59", "23:59"},
+                                           LevelTime{4, 1500, "24:59", "23:59"},
+                                           LevelTime{10, 1400, "23:19", "22:19"},
+                                           LevelTime{11, 3000, "49:59", "48:59"},
+                                           LevelTime{13, 1000, "16:39", "15:39"}),
+                         NameEachCase());
 
 TEST_F(GamePlayClock, StandsStillWhilePaused) {
     open(4);

@@ -16,6 +16,7 @@
 #include "game/level/count_down.hpp"
 #include "game/presentation/camera_zoom.hpp"
 #include "scenes/gameplay_fixture.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -250,8 +251,7 @@ TEST_P(GamePlayTerminalWay, TheLastCustomerPaysByDraggingOntoTheTerminal) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, GamePlayTerminalWay, ::testing::ValuesIn(kWays),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, GamePlayTerminalWay, ::testing::ValuesIn(kWays), NameEachCase());
 
 // --- the face for an eye scan is the customer's own ---
 
@@ -260,6 +260,10 @@ struct Look {
     int look;   // of its last customer
     const char* tag;
 };
+
+std::string caseName(const Look& l) {
+    return "level " + std::to_string(l.level);
+}
 
 void PrintTo(const Look& l, std::ostream* os) {
     *os << "level " << l.level;
@@ -286,9 +290,7 @@ TEST_P(GamePlayTerminalFace, ShowsTheLastCustomersHeadAndIsTaggedByTheirLook) {
 INSTANTIATE_TEST_SUITE_P(Looks, GamePlayTerminalFace,
                          ::testing::Values(Look{6, 0, "Girl"}, Look{9, 1, "Boy"},
                                            Look{15, 2, "Kid"}, Look{18, 3, "Girl"}),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.level);
-                         });
+                         NameEachCase());
 
 // --- dragging stays on the counter ---
 
@@ -365,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Customers, GamePlayTerminalCash,
                          ::testing::Values(CashCase{"FirstOfLevel4", 4, false},
                                            CashCase{"FirstOfLevel6", 6, false},
                                            CashCase{"LastOfLevel3", 3, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NameEachCase());
 
 // --- one result per level ---
 
@@ -482,7 +484,7 @@ TEST_P(GamePlayTerminalFailed, IsNotCompletedByTheTerminal) {
 INSTANTIATE_TEST_SUITE_P(Orders, GamePlayTerminalFailed,
                          ::testing::Values(FailedFirst{"BeforeThePress", false, 1},
                                            FailedFirst{"BetweenThePressAndTheEnd", true, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NameEachCase());
 
 }  // namespace
 }  // namespace tilltime::test

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "support/case_name.hpp"
 
 namespace tilltime::sound {
 namespace {
@@ -100,10 +101,7 @@ TEST_P(EachClip, StartsAndEndsNearSilence) {
     EXPECT_LE(std::abs(clip->samples.back()), nearZero);
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundBank, EachClip, ::testing::ValuesIn(kExpected),
-                         [](const ::testing::TestParamInfo<Expected>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(SoundBank, EachClip, ::testing::ValuesIn(kExpected), test::NameEachCase());
 
 TEST(SoundBank, MusicLoopsJoinTheirStartWithoutAJump) {
     for (const char* name : {"music_gameplay", "music_menu"}) {
