@@ -1,11 +1,7 @@
 // Headless runs: what each frame would draw is counted, and the program saves screenshots
 // drawn offscreen, from the command line and from a script.
 #include <SDL_image.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,8 +10,8 @@
 #include "backends/sdl/sdl_handles.hpp"
 #include "engine/engine_fixtures.hpp"
 #include "engine/render/renderer.hpp"
-
-extern char** environ;
+#include "support/run_program.hpp"
+#include "support/temp_dir.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -41,36 +37,10 @@ TEST(HeadlessRecorder, CountsWhatEachFrameWouldDraw) {
 
 class Screenshots : public ::testing::Test {
   protected:
-    Screenshots() {
-        char pattern[] = "/tmp/tilltime-shot-XXXXXX";
-        dir = ::mkdtemp(pattern);
-    }
-    ~Screenshots() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
-    // Runs the program; its exit status, or -1.
+    // Runs the program with its preferences in this test's folder; its exit status, or -1.
     int run(std::vector<std::string> args) {
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-        const std::string err = (dir / "stderr.txt").string();
-        posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        args.insert(args.begin(), TILLTIME_BINARY);
         args.insert(args.end(), {"--data-dir", (dir / "data").string()});
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        const int rc = ::posix_spawn(&pid, TILLTIME_BINARY, &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        if (rc != 0) return -1;
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return runTillTime(args).status;
     }
 
     void expectPicture(const fs::path& file) {
@@ -80,7 +50,7 @@ class Screenshots : public ::testing::Test {
         EXPECT_EQ(picture->h, 720);
     }
 
-    fs::path dir;
+    const TempDir dir{"screenshots"};
 };
 
 TEST_F(Screenshots, FromTheCommandLine) {

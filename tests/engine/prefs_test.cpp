@@ -17,6 +17,7 @@
 
 #include "engine/log.hpp"
 #include "engine/prefs.hpp"
+#include "support/temp_dir.hpp"
 
 namespace tilltime {
 namespace {
@@ -44,21 +45,13 @@ std::vector<fs::path> filesStartingWith(const fs::path& dir, const std::string& 
 
 class PrefsTest : public ::testing::Test {
   protected:
-    PrefsTest() {
-        log.addSink(capture.sink());
-        char pattern[] = "/tmp/tilltime-prefs-XXXXXX";
-        dir = ::mkdtemp(pattern);
-        file = dir / "prefs.txt";
-    }
-    ~PrefsTest() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    PrefsTest() { log.addSink(capture.sink()); }
 
     LogCapture capture;
     Log log;
-    fs::path dir;
-    fs::path file;
+    const test::TempDir temp{"prefs"};
+    const fs::path dir = temp.path();
+    const fs::path file = dir / "prefs.txt";
 };
 
 TEST_F(PrefsTest, ValuesComeBackFromTheFile) {

@@ -3,7 +3,6 @@
 // where a revive has to bring a customer, the customer loop.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <algorithm>
 
 #include <cmath>
@@ -24,6 +23,7 @@
 #include "game/state/constants.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "support/case_name.hpp"
+#include "support/temp_dir.hpp"
 
 namespace tilltime {
 namespace {
@@ -74,11 +74,6 @@ class UIHelperTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Constants::resetToInitialValues();
-        static int serial = 0;
-        dataDir =
-            std::filesystem::temp_directory_path() /
-            ("tilltime-ui-helper-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        std::filesystem::remove_all(dataDir);
         w.prefs().open(dataDir / "prefs.txt");
         w.log().addSink(logs.sink());
         w.trace().addSink([this](std::string_view kind, const Json& fields) {
@@ -102,8 +97,6 @@ class UIHelperTest : public ::testing::Test {
     void TearDown() override {
         EXPECT_EQ(w.log().errorCount(), 0) << "errors in the log";
         Constants::resetToInitialValues();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
     }
 
     // Loads the gameplay scene and runs its first frame, in which the components start.
@@ -245,7 +238,7 @@ class UIHelperTest : public ::testing::Test {
     LogCapture logs;
     Lines events;
     Lines opened;
-    std::filesystem::path dataDir;
+    const test::TempDir dataDir{"ui-helper"};
     Screen s;
     World w;
 };

@@ -3,22 +3,17 @@
 // what each leaves behind: the trace, the coins, the stars and the success panel.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/trace_reader.hpp"
+#include "support/run_program.hpp"
+#include "support/temp_dir.hpp"
 
 namespace tilltime::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Played {
     int status = -1;
@@ -27,22 +22,11 @@ struct Played {
 
 // Plays a script of tests/scripts headless with a fresh data dir, and reads its trace.
 Played play(const std::string& script) {
-    char pattern[] = "/tmp/tilltime-gameplay-XXXXXX";
-    const fs::path dir = ::mkdtemp(pattern);
-    const std::string command = std::string(TILLTIME_BINARY) + " --headless --script " +
-                                TILLTIME_SCRIPTS_DIR + "/" + script + " --data-dir " +
-                                (dir / "data").string() + " 2>/dev/null";
-    Played run;
-    if (FILE* out = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
-            run.trace.append(buffer, n);
-        const int status = ::pclose(out);
-        if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    return run;
+    const TempDir dir("gameplay");
+    const ProgramRun run =
+        runTillTime({"--headless", "--script", std::string(TILLTIME_SCRIPTS_DIR) + "/" + script,
+                     "--data-dir", (dir / "data").string()});
+    return {run.status, run.out};
 }
 
 int count(const std::string& trace, const std::string& kind, const std::string& field,

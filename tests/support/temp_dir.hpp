@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace tilltime::test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it when the
+// object goes. Its name carries `purpose` (letters, digits and dashes), so that one left behind
+// by a crashed test says where it came from.
+class TempDir {
+  public:
+    explicit TempDir(const std::string& purpose = "test");
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const {
+        return path_ / name;
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace tilltime::test
