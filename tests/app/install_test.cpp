@@ -1,19 +1,17 @@
 // Installing the game under a prefix: the program, its desktop entry, icons and AppStream
 // metadata land where desktops look for them, and the installed program runs from anywhere.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/run_program.hpp"
+#include "support/temp_dir.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -25,29 +23,6 @@ std::string readFile(const fs::path& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-// Runs `program` with `args` in the folder `cwd`, output into `log`; the exit status, or -1.
-int runIn(const fs::path& cwd, const std::string& program, const std::vector<std::string>& args,
-          const fs::path& log) {
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    posix_spawn_file_actions_addchdir_np(&files, cwd.c_str());
-    std::vector<std::string> words{program};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int rc = ::posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (rc != 0) return -1;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // The [Desktop Entry] group of a desktop file as key → value.
@@ -82,21 +57,19 @@ class Installed : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         // A prefix with a blank in its name: nothing on the way may split paths.
-        char pattern[] = "/tmp/tilltime install-XXXXXX";
-        prefix_ = ::mkdtemp(pattern);
-        status_ = runIn(prefix_, TILLTIME_CMAKE,
-                        {"--install", TILLTIME_BUILD_DIR, "--prefix", prefix_.string()},
-                        prefix_ / "install.log");
+        folder_ = std::make_unique<TempDir>("install with blanks");
+        prefix_ = folder_->path();
+        install_ = runProgram(TILLTIME_CMAKE,
+                              {"--install", TILLTIME_BUILD_DIR, "--prefix", prefix_.string()},
+                              RunOptions::in(prefix_));
     }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(prefix_, ec);
-    }
-    void SetUp() override { ASSERT_EQ(status_, 0) << readFile(prefix_ / "install.log"); }
+    static void TearDownTestSuite() { folder_.reset(); }
+    void SetUp() override { ASSERT_EQ(install_.status, 0) << install_.out << install_.err; }
 
     static fs::path share() { return prefix_ / "share"; }
+    static inline std::unique_ptr<TempDir> folder_;
     static inline fs::path prefix_;
-    static inline int status_ = -1;
+    static inline ProgramRun install_;
 };
 
 TEST_F(Installed, PutsTheDesktopEntryWhereLaunchersLookAndItStartsTheProgram) {
@@ -135,11 +108,10 @@ TEST_F(Installed, ProgramRunsHeadlessFromAnotherFolder) {
     const fs::path elsewhere = prefix_ / "somewhere else";
     fs::create_directories(elsewhere);
     const std::string program = (prefix_ / "bin" / "tilltime").string();
-    const int status =
-        runIn(elsewhere, program,
-              {"--headless", "--frames", "30", "--data-dir", (prefix_ / "data").string()},
-              prefix_ / "run.log");
-    EXPECT_EQ(status, 0) << readFile(prefix_ / "run.log");
+    const ProgramRun run = runProgram(
+        program, {"--headless", "--frames", "30", "--data-dir", (prefix_ / "data").string()},
+        RunOptions::in(elsewhere));
+    EXPECT_EQ(run.status, 0) << run.err;
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 namespace tilltime::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it when the
-// object goes. Its name carries `purpose` (letters, digits and dashes), so that one left behind
-// by a crashed test says where it came from.
+// object goes. Its name carries `purpose`, so that one left behind by a crashed test says where
+// it came from (and a purpose with a blank proves paths are never split on the way).
 class TempDir {
   public:
     explicit TempDir(const std::string& purpose = "test");
