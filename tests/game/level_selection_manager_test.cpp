@@ -18,6 +18,7 @@
 #include "game/menus/level_selection_manager.hpp"
 #include "game/menus/next_level_marker.hpp"
 #include "game/state/constants.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime {
 namespace {
@@ -205,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{1, 3}, {2, 3}},
                  0},
         GridCase{"ANegativeBestShowsNoneAndLeavesTheLevelToPlay", 2, 1, {{1, -3}}, 2, 2, {}, 1}),
-    [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
+    test::NameEachCase());
 
 TEST_F(LevelSelectionTest, AFirstRunStoresTheUnlockAndLogsIt) {
     open();

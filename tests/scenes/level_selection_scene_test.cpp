@@ -11,6 +11,7 @@
 
 #include "game/menus/level_selection_manager.hpp"
 #include "scenes/gameplay_fixture.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{1, 3}, {3, 2}},
                  2},
         GridCase{"ANegativeRecordStillOpensLevelOne", {{"Levels", -7}}, std::nullopt, 1, {}, 1}),
-    [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
+    NameEachCase());
 
 TEST_F(LevelGridScene, EveryTileAndTheBackArrowSitAboveTheBannerStrip) {
     w.prefs().set("Levels", kLevels);
@@ -203,9 +204,7 @@ TEST_P(GoingBack, ClicksAndOpensTheMainMenuOneSecondLaterWithoutTheLoadingScreen
 INSTANTIATE_TEST_SUITE_P(LevelGrid, GoingBack,
                          ::testing::Values(BackCase{"ByTheBackArrow", false},
                                            BackCase{"ByTheBackKey", true}),
-                         [](const ::testing::TestParamInfo<BackCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         NameEachCase());
 
 // --- coming from a level ---
 
