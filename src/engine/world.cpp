@@ -62,10 +62,6 @@ Object* World::findByPath(std::string_view path) const {
     return nullptr;
 }
 
-Object* World::findWithTag(std::string_view tag) const {
-    return findIf([&](Object& o) { return o.tag() == tag; });
-}
-
 std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
     std::vector<Object*> out;
     forEachObject([&](Object& o) {

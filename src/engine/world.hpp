@@ -69,7 +69,6 @@ class World {
     // Scene order: the loaded scene's roots, then the kept-alive ones, each depth first.
     Object* find(std::string_view name) const;
     Object* findByPath(std::string_view path) const;  // "/Root/Child/Leaf"
-    Object* findWithTag(std::string_view tag) const;
     std::vector<Object*> findAllWithTag(std::string_view tag) const;
     Component* findComponentOfType(std::string_view typeName) const;
     template <class T>

@@ -29,7 +29,6 @@ class Animation : public Behaviour<Animation> {
     void Stop();
     bool isPlaying() const { return player_.playing(); }
     bool isPlaying(std::string_view name) const;
-    float clipTime() const { return player_.time(); }
 
     void onEnable() override;
     void start() override;
@@ -77,7 +76,6 @@ class Animator : public Behaviour<Animator> {
     void play(std::string_view state);
     // The state being played, "" before the first.
     const std::string& currentState() const;
-    float stateTime() const { return player_.time(); }
 
     void onEnable() override;
     void start() override;

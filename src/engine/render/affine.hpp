@@ -16,8 +16,6 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     Vec2 apply(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
-    // The linear part only (for directions and sizes).
-    Vec2 applyLinear(Vec2 v) const { return {a * v.x + b * v.y, c * v.x + d * v.y}; }
     float determinant() const { return a * d - b * c; }
 
     // this ∘ m: first m, then this.

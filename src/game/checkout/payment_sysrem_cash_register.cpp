@@ -67,13 +67,13 @@ void PaymentSysremCashRegister::GenerateCash() {
         log().error("PaymentSysremCashRegister: the bill \"" + text + "\" is not a whole number");
         return;
     }
-    totalBill = bill;
+    bill_ = bill;
     if (bill < 1) return;  // nothing to pay
     // The next multiple of ten above the bill: 45 gives 50, and 30 gives 40.
-    CustomerPaidCash = (bill / 10 + 1) * 10;
-    show(CustomerPaidCashText, CustomerPaidCash);
-    RemainingBalance = CustomerPaidCash - bill;
-    show(RemainingBalanceText, RemainingBalance);
+    paid_ = (bill / 10 + 1) * 10;
+    show(CustomerPaidCashText, paid_);
+    owed_ = paid_ - bill;
+    show(RemainingBalanceText, owed_);
     const MainScript* main = MainScript::Instance.get();
     saleOpen_ = true;
     saleVisit_ = main ? main->visitNumber() : 0;
@@ -93,17 +93,17 @@ void PaymentSysremCashRegister::PayFiveDollars() {
 // Pieces count only towards an open sale of the customer still at the counter.
 void PaymentSysremCashRegister::pay(int dollars) {
     if (!saleOfThisVisit()) return;
-    RemainingBalance -= dollars;
-    show(RemainingBalanceText, RemainingBalance);
+    owed_ -= dollars;
+    show(RemainingBalanceText, owed_);
     ReturnRemainingAmount();
 }
 
 void PaymentSysremCashRegister::ReturnRemainingAmount() {
-    if (RemainingBalance < 0) return;
-    showPiece(2, RemainingBalance >= 5);
-    showPiece(1, RemainingBalance >= 2);
-    showPiece(0, RemainingBalance >= 1);
-    if (RemainingBalance > 0 || !saleOfThisVisit()) return;
+    if (owed_ < 0) return;
+    showPiece(2, owed_ >= 5);
+    showPiece(1, owed_ >= 2);
+    showPiece(0, owed_ >= 1);
+    if (owed_ > 0 || !saleOfThisVisit()) return;
     saleOpen_ = false;  // the sale completes once
     if (MainScript* main = MainScript::Instance.get()) main->CustomerSuccessfullyServed();
     invoke("WalletOff", 1.0);

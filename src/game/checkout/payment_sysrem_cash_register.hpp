@@ -33,9 +33,7 @@ class PaymentSysremCashRegister : public Behaviour<PaymentSysremCashRegister> {
     void PayTwoDollars();
     void PayFiveDollars();
 
-    int bill() const { return totalBill; }
-    int paidCash() const { return CustomerPaidCash; }
-    int changeOwed() const { return RemainingBalance; }
+    int bill() const { return bill_; }
 
   private:
     void OnClickPlayDrawerOpenTween();
@@ -46,9 +44,9 @@ class PaymentSysremCashRegister : public Behaviour<PaymentSysremCashRegister> {
     void showPiece(std::size_t index, bool shown);
     bool saleOfThisVisit() const;
 
-    int totalBill = 0;
-    int CustomerPaidCash = 0;
-    int RemainingBalance = 0;
+    int bill_ = 0;           // the sale's total, read from the till
+    int paid_ = 0;           // what the customer hands over: the next ten above the bill
+    int owed_ = 0;           // the change still to count out
     bool saleOpen_ = false;  // from GenerateCash until the change is complete
     int saleVisit_ = 0;      // the customer visit the sale belongs to
 };

@@ -59,7 +59,6 @@ class MarketScroller : public Behaviour<MarketScroller> {
     void afterMove(std::string_view op);
     bool currentMove(int move) const { return move == move_; }
 
-    bool once = false;
     int move_ = 0;
     bool movePending_ = false;
 };

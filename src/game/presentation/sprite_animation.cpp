@@ -25,28 +25,28 @@ float SpriteAnimation::now() const {
 }
 
 void SpriteAnimation::UpdateSprite() {
-    if (!mUnitySprite || !mUnityImage) {
-        mUnitySprite = getComponent<SpriteRenderer>();
-        if (!mUnitySprite) {
-            mUnityImage = getComponent<Image>();
-            if (!mUnityImage) {
+    if (!renderer_ || !image_) {
+        renderer_ = getComponent<SpriteRenderer>();
+        if (!renderer_) {
+            image_ = getComponent<Image>();
+            if (!image_) {
                 setEnabled(false);
                 return;
             }
         }
     }
-    if (framerate != 0) mUpdate = now() + std::abs(1.0f / static_cast<float>(framerate));
-    if (mIndex < 0 || mIndex >= length()) return;  // frames changed under it: show nothing new
-    const SpritePtr& frame = frames[static_cast<std::size_t>(mIndex)];
-    if (mUnitySprite) mUnitySprite->sprite = frame;
-    if (mUnityImage) mUnityImage->sprite = frame;
+    if (framerate != 0) nextFrameAt_ = now() + std::abs(1.0f / static_cast<float>(framerate));
+    if (frame_ < 0 || frame_ >= length()) return;  // frames changed under it: show nothing new
+    const SpritePtr& frame = frames[static_cast<std::size_t>(frame_)];
+    if (renderer_) renderer_->sprite = frame;
+    if (image_) image_->sprite = frame;
 }
 
 void SpriteAnimation::Play() {
     if (frames.empty()) return;
     if (!enabled() && !loop) {
-        const int next = mIndex + step();
-        if (next < 0 || next >= length()) mIndex = framerate < 0 ? length() - 1 : 0;
+        const int next = frame_ + step();
+        if (next < 0 || next >= length()) frame_ = framerate < 0 ? length() - 1 : 0;
     }
     setEnabled(true);
     UpdateSprite();
@@ -58,7 +58,7 @@ void SpriteAnimation::Pause() {
 
 void SpriteAnimation::ResetToBeginning() {
     if (frames.empty()) return;
-    mIndex = framerate < 0 ? length() - 1 : 0;
+    frame_ = framerate < 0 ? length() - 1 : 0;
     UpdateSprite();
 }
 
@@ -74,14 +74,14 @@ void SpriteAnimation::update() {
     }
     if (framerate == 0) return;
     const float clock = now();
-    if (!(mUpdate < clock)) return;
-    mUpdate = clock;
-    const int next = mIndex + step();
+    if (!(nextFrameAt_ < clock)) return;
+    nextFrameAt_ = clock;
+    const int next = frame_ + step();
     if (!loop && (next < 0 || next >= length())) {
         setEnabled(false);  // the last frame stays shown
         return;
     }
-    mIndex = RepeatIndex(next, length());
+    frame_ = RepeatIndex(next, length());
     UpdateSprite();
 }
 

@@ -30,7 +30,7 @@ class SpriteAnimation : public Behaviour<SpriteAnimation> {
     int framesPerSecond() const { return framerate; }
     void setFramesPerSecond(int fps) { framerate = fps; }
     // The index of the frame shown.
-    int frameIndex() const { return mIndex; }
+    int frameIndex() const { return frame_; }
 
     // Enables it and shows the current frame; a finished one-shot animation starts over.
     void Play();
@@ -53,10 +53,10 @@ class SpriteAnimation : public Behaviour<SpriteAnimation> {
     int length() const { return static_cast<int>(frames.size()); }
     void UpdateSprite();
 
-    Ref<SpriteRenderer> mUnitySprite;
-    Ref<Image> mUnityImage;
-    int mIndex = 0;
-    float mUpdate = 0;  // the next frame is due once the clock is past this
+    Ref<SpriteRenderer> renderer_;
+    Ref<Image> image_;
+    int frame_ = 0;
+    float nextFrameAt_ = 0;  // the next frame is due once the clock is past this
 };
 
 }  // namespace tilltime
