@@ -112,7 +112,7 @@ TEST_F(CustomerCycleTest, TheNextCustomerFindsTheShopAsNew) {
     EXPECT_FALSE(s.counterFront->activeSelf());
     EXPECT_FALSE(s.ordersOnCounter->activeSelf());
     EXPECT_FALSE(s.itemsOnCounter[0]->activeSelf());  // listed to hide for every customer
-    for (int g = 0; g < kGoods; ++g) {
+    for (int g = 0; g < kGoodsCount; ++g) {
         EXPECT_FALSE(inTrolley(g)) << g;
         EXPECT_FALSE(
             s.main->itemsArray[static_cast<std::size_t>(g)].itemsOnWallTweenObjects->activeSelf());
@@ -123,7 +123,7 @@ TEST_F(CustomerCycleTest, TheNextCustomerFindsTheShopAsNew) {
     EXPECT_EQ(s.tape->text, "");
     EXPECT_EQ(s.counter->counter, 0);
     // The new order is wanted on the wall, and only it.
-    for (int g = 0; g < kGoods; ++g) {
+    for (int g = 0; g < kGoodsCount; ++g) {
         const bool ordered = g == Constants::randomNumber0 || g == Constants::randomNumber1;
         EXPECT_EQ(wanted(g), ordered) << g;
     }
@@ -141,7 +141,7 @@ TEST_F(CustomerCycleTest, TheEndOfTheLastVisitClearsTheAisle) {
     EXPECT_EQ(s.visitingText->text, "1");
     for (const Ref<Object>& panel : s.main->orderType) EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(inTrolley(picked));
-    for (int g = 0; g < kGoods; ++g) {
+    for (int g = 0; g < kGoodsCount; ++g) {
         EXPECT_FALSE(wallGood(g)->get<Button>()->interactable) << g;
         EXPECT_FALSE(wallGood(g)->get<TweenScale>()->enabled()) << g;
     }

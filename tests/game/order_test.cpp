@@ -40,7 +40,7 @@ TEST_P(OrderBandTest, SizeSlotsAndWallFollowTheLevel) {
         EXPECT_EQ(s.main->ItemsInOrderListCounter[firstSlot + k]->sprite, picture);
         EXPECT_EQ(s.main->ItemsInOrderList[firstSlot + k]->size.x, 64);
     }
-    for (int g = 0; g < kGoods; ++g) {
+    for (int g = 0; g < kGoodsCount; ++g) {
         const bool ordered = std::find(band.goods.begin(), band.goods.end(), g) != band.goods.end();
         EXPECT_EQ(wanted(g), ordered) << "good " << g;
     }
@@ -74,7 +74,7 @@ TEST_F(OrderTest, OrderedGoodsArePairwiseDifferentUnderAnySeed) {
         EXPECT_NE(goods[0], goods[1]);
         EXPECT_NE(goods[0], goods[2]);
         EXPECT_NE(goods[1], goods[2]);
-        for (int g : goods) EXPECT_TRUE(g >= 0 && g < kGoods);
+        for (int g : goods) EXPECT_TRUE(g >= 0 && g < kGoodsCount);
         serveCustomer();
     }
 }

@@ -34,7 +34,7 @@ TEST_F(PatienceTest, AnEmptyBarLosesTheCustomerAfterTwentyStepsPerDivisor) {
     EXPECT_TRUE(s.leftRightBtns->activeSelf());
     EXPECT_TRUE(s.nextBtn->activeSelf());
     EXPECT_FALSE(s.backBtn->activeSelf());
-    for (int g = 0; g < kGoods; ++g) EXPECT_FALSE(wallGood(g)->get<Button>()->interactable);
+    for (int g = 0; g < kGoodsCount; ++g) EXPECT_FALSE(wallGood(g)->get<Button>()->interactable);
 
     wait(3.1);
     EXPECT_EQ(Constants::customerCount, 1);

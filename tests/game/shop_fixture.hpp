@@ -29,11 +29,11 @@
 #include "game/menus/game_player_prefs.hpp"
 #include "game/presentation/sprite_animation.hpp"
 #include "game/state/constants.hpp"
+#include "game/state/shop_facts.hpp"
 
 namespace tilltime::test {
 
 inline constexpr double kStep = 1.0 / 60.0;
-inline constexpr int kGoods = 41;
 
 inline SpritePtr blank(std::string name, int width = 64, int height = 64) {
     auto sprite = std::make_shared<Sprite>();
@@ -251,7 +251,7 @@ inline void addGoods(Shop& s, Object& root, MainScript& main) {
     Object& wall = root.createChild("Wall");
     Object& flights = root.createChild("Flights");
     Object& trolley = root.createChild("Trolley");
-    for (int g = 0; g < kGoods; ++g) {
+    for (int g = 0; g < kGoodsCount; ++g) {
         const std::string n = std::to_string(g);
         Items item;
         item.itemsOnOrderListSprites = blank("good" + n);

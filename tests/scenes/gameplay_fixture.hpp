@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,8 @@
 #include "game/level/ui_helper.hpp"
 #include "game/presentation/sprite_animation.hpp"
 #include "game/state/constants.hpp"
+#include "game/state/shop_facts.hpp"
 #include "platform/ads/ad_service.hpp"
-#include "scenes/common/goods.hpp"
 #include "scenes/gameplay/gameplay_builders.hpp"
 #include "scenes/scene_list.hpp"
 
@@ -65,6 +66,18 @@ class GamePlayScene : public ::testing::Test {
         for (int i = 0; i < n; ++i) w.step(kFrame);
     }
     void wait(double seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
+    // Runs frames until `ready` holds, for at most `limit` seconds of game time: a test waits
+    // for the state it needs, not for the length of the tweens on the way. A failure names
+    // `what` when the state never comes.
+    void waitUntil(const std::function<bool()>& ready, const std::string& what, double limit = 15) {
+        for (double waited = 0; !ready(); waited += kFrame) {
+            if (waited > limit) {
+                ADD_FAILURE() << "still waiting after " << limit << " s for " << what;
+                return;
+            }
+            frames(1);
+        }
+    }
 
     Object& at(const std::string& path) {
         Object* o = w.findByPath(path);
@@ -120,10 +133,11 @@ class GamePlayScene : public ::testing::Test {
             const int stop = kGoods[static_cast<std::size_t>(good)].stop;
             while (aisle->counter < stop) {
                 tap(*aisle->NextBtn);
-                wait(5.1);
+                waitUntil([&] { return tappable(*aisle->BackBtn); }, "the aisle to stop");
             }
             tap(wallGood(good));
-            wait(1.1);  // the navigation buttons come back a second after a pick
+            waitUntil([&] { return main->LeftRightBtns->activeInHierarchy(); },
+                      "the navigation buttons to come back after a pick");
         }
     }
     void keyIn(int price) {
@@ -143,7 +157,7 @@ class GamePlayScene : public ::testing::Test {
     // Serves the customer on stage, whose one-good order is `good` and price `price`.
     void serveOne(int good, int price) {
         pick({good});
-        wait(5.2);  // lands, walks to the counter, lays the good down
+        waitUntil([&] { return tappable(counterGood(0)); }, "the good laid on the counter");
         tap(counterGood(0));
         keyIn(price);
         tap(key("Total"));
@@ -156,9 +170,10 @@ class GamePlayScene : public ::testing::Test {
         tap("/AdService/Interstitial/Card/Close");
     }
     void closeObjective() {
-        wait(0.7);
+        waitUntil([&] { return tappable(at("/Panels/ObjectivePanel/Card/Play")); },
+                  "the objective panel");
         tap("/Panels/ObjectivePanel/Card/Play");
-        wait(1.1);
+        waitUntil([&] { return !active("/Panels/ObjectivePanel"); }, "the objective to close");
     }
 
     World w;

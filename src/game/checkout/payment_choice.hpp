@@ -7,6 +7,7 @@
 #include "engine/render/graphics.hpp"
 #include "engine/scene_event.hpp"
 #include "engine/transform.hpp"
+#include "game/state/shop_facts.hpp"
 
 namespace tilltime {
 
@@ -34,7 +35,7 @@ class PaymentChoice : public Behaviour<PaymentChoice> {
 
     enum class Method { Cash = -1, Card = 0, Phone = 1, EyeScan = 2 };
     static constexpr int kFirstTerminalLevel = 4;
-    static constexpr int kLooks = 4;
+    static constexpr int kLooks = kLookCount;
 
     // How the `customer`-th customer (from 1) of level `levelNumber`, which brings `customers`,
     // pays.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "game/state/shop_facts.hpp"
 #include "scenes/art/svg_asset.hpp"
 
 namespace tilltime::art {
 
-// Number of different customer looks (0 ponytail and tote, 1 beard and cap, 2 kid with a
-// backpack, 3 grey bun and a basket).
-inline constexpr int kCustomerLooks = 4;
+// Number of different customer looks, as the shop has them.
+inline constexpr int kCustomerLooks = kLookCount;
 
 // Side-view frames of one full stride, walking to the right; played in order, they loop.
 inline constexpr int kWalkFrames = 8;

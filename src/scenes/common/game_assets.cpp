@@ -2,12 +2,12 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/render/assets.hpp"
+#include "game/state/shop_facts.hpp"
 #include "scenes/art/ad_art.hpp"
 #include "scenes/art/customer_art.hpp"
 #include "scenes/art/menu_art.hpp"
 #include "scenes/art/shop_art.hpp"
 #include "scenes/art/ui_art.hpp"
-#include "scenes/common/goods.hpp"
 #include "scenes/sound/sound_bank.hpp"
 
 namespace tilltime {

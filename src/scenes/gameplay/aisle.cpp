@@ -14,9 +14,9 @@
 #include "game/presentation/sprite_mirror.hpp"
 #include "game/presentation/stop_name.hpp"
 #include "game/presentation/tweens_on_show.hpp"
+#include "game/state/shop_facts.hpp"
 #include "scenes/art/shop_art.hpp"
 #include "scenes/common/game_assets.hpp"
-#include "scenes/common/goods.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/gameplay/gameplay_builders.hpp"
 

@@ -12,10 +12,10 @@
 #include "game/presentation/step_up.hpp"
 #include "game/presentation/tweens_on_show.hpp"
 #include "game/presentation/upset_walk.hpp"
+#include "game/state/shop_facts.hpp"
 #include "scenes/art/customer_art.hpp"
 #include "scenes/art/shop_art.hpp"
 #include "scenes/common/game_assets.hpp"
-#include "scenes/common/goods.hpp"
 #include "scenes/gameplay/gameplay_builders.hpp"
 
 namespace tilltime::gameplay {

@@ -7,9 +7,9 @@
 #include "game/level/clock_revive.hpp"
 #include "game/level/ui_helper.hpp"
 #include "game/menus/game_player_prefs.hpp"
+#include "game/state/shop_facts.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "scenes/common/game_assets.hpp"
-#include "scenes/common/goods.hpp"
 #include "scenes/common/house_ads.hpp"
 #include "scenes/gameplay/gameplay_builders.hpp"
 

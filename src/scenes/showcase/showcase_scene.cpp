@@ -9,8 +9,8 @@
 #include "engine/tween/tweener.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "game/presentation/sprite_animation.hpp"
+#include "game/state/shop_facts.hpp"
 #include "scenes/common/game_assets.hpp"
-#include "scenes/common/goods.hpp"
 #include "scenes/common/ui_build.hpp"
 
 namespace tilltime {

@@ -5,6 +5,13 @@
 
 namespace tilltime {
 
+// The facts of the shop that the game's rules and its scenes share: how many goods it sells
+// and which, and how many looks its customers come in.
+
+// The customers' looks: 0 ponytail and tote, 1 beard and cap, 2 kid with a backpack, 3 grey bun
+// and a basket. Each look walks in and stands at the counter in its own pictures.
+inline constexpr int kLookCount = 4;
+
 // One of the shop's 41 goods: its emoji, its name, and the aisle stop whose wall holds it.
 struct Good {
     std::string_view emoji;
