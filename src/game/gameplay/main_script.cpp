@@ -13,13 +13,11 @@
 #include "game/menus/game_player_prefs.hpp"
 #include "game/presentation/sprite_animation.hpp"
 #include "game/state/constants.hpp"
+#include "game/state/shop_facts.hpp"
 
 namespace tilltime {
 
 namespace {
-
-constexpr int kGoods = 41;  // every pass over the goods covers 0 to 40
-constexpr int kLooks = 4;
 
 template <class T>
 T* nth(const Ref<Object>& holder, std::size_t index) {
@@ -85,7 +83,7 @@ void MainScript::start() {
     lost_ = 0;
     if (totalCustomersText) totalCustomersText->text = std::to_string(level().totalCustomer);
     BringCustomer();
-    counter1 = counter2 = counter3 = counter4 = counter5 = counter6 = 0;
+    landedOfTwo_ = landedOfThree_ = 0;
 }
 
 void MainScript::BringCustomer() {
@@ -104,7 +102,7 @@ void MainScript::BringCustomer() {
         if (till->CalculatorScreen) till->CalculatorScreen->text.clear();
         till->clearSale();  // no key of a half-entered sale stays unlocked
     }
-    counter1 = counter2 = counter3 = counter4 = counter5 = counter6 = 0;
+    landedOfTwo_ = landedOfThree_ = 0;
 
     for (const Ref<Object>* holder : {&CustomerRoot, &ItemsCashCounterBg, &ItemsCashCounterFront})
         if (TweenScale* scale = nth<TweenScale>(*holder, 0)) scale->PlayReverse();
@@ -113,9 +111,9 @@ void MainScript::BringCustomer() {
     setActive(Market, true);
     setActive(ItemsCashCounterFront, false);
     setActive(ItemsCashCounterBg, false);
-    for (int g = 0; g < kGoods; ++g)
+    for (int g = 0; g < kGoodsCount; ++g)
         if (Items* item = good(g)) setActive(item->itemsOnTrolly, false);
-    for (int g = 0; g < kGoods; ++g) {
+    for (int g = 0; g < kGoodsCount; ++g) {
         if (Items* item = good(g)) {
             setActive(item->itemsOnWallTweenObjects, false);
             if (auto* flight = nth<TweenPosition>(item->itemsOnWallTweenObjects, 0))
@@ -125,14 +123,14 @@ void MainScript::BringCustomer() {
     invoke("ResetMarket", 0.1);
     // Every pose of the previous look goes, the front-facing ones too, so that only the new
     // look's animation plays on the figure.
-    for (int i = 0; i < 2 * kLooks; ++i)
+    for (int i = 0; i < 2 * kLookCount; ++i)
         if (SpriteAnimation* pose = animation(i)) pose->setEnabled(false);
 
     const Customers table = level();
     if (Constants::customerCount <= table.totalCustomer) {
         customerNumber = customerNumber + 1;
         log().info(std::to_string(customerNumber));
-        customerNumber = customerNumber % kLooks;
+        customerNumber = customerNumber % kLookCount;
         log().info(std::to_string(customerNumber));
         log().info("customerNumber" + std::to_string(customerNumber));
         CharacterWalk();
@@ -155,7 +153,7 @@ void MainScript::NextCustomer() {
     for (const Ref<Object>& panel : orderType) setActive(panel, false);
     // The bubble goes with its order: it comes back with the next customer's arrival.
     setActive(OrderBox, false);
-    for (int g = 0; g < kGoods; ++g) {
+    for (int g = 0; g < kGoodsCount; ++g) {
         Items* item = good(g);
         if (!item) continue;
         setActive(item->itemsOnTrolly, false);
@@ -206,8 +204,8 @@ void MainScript::AnimStop() {
 // ---- Poses ---------------------------------------------------------------------------------
 
 void MainScript::CharacterWalk() {
-    if (customerNumber < 0 || customerNumber >= kLooks) return;
-    if (SpriteAnimation* front = animation(customerNumber + kLooks)) front->setEnabled(false);
+    if (customerNumber < 0 || customerNumber >= kLookCount) return;
+    if (SpriteAnimation* front = animation(customerNumber + kLookCount)) front->setEnabled(false);
     if (SpriteAnimation* walk = animation(customerNumber)) {
         if (!walk->frames.empty()) showOnCustomer(walk->frames.front());
         walk->setEnabled(true);
@@ -215,24 +213,24 @@ void MainScript::CharacterWalk() {
 }
 
 void MainScript::CharacterFrontStatic() {
-    if (customerNumber < 0 || customerNumber >= kLooks) return;
+    if (customerNumber < 0 || customerNumber >= kLookCount) return;
     if (SpriteAnimation* walk = animation(customerNumber)) walk->setEnabled(false);
-    if (SpriteAnimation* front = animation(customerNumber + kLooks)) {
+    if (SpriteAnimation* front = animation(customerNumber + kLookCount)) {
         if (!front->frames.empty()) showOnCustomer(front->frames.front());
         front->setEnabled(true);
     }
 }
 
 void MainScript::CharacterSideStatic() {
-    if (customerNumber < 0 || customerNumber >= kLooks) return;
+    if (customerNumber < 0 || customerNumber >= kLookCount) return;
     if (SpriteAnimation* walk = animation(customerNumber)) walk->setEnabled(false);
-    if (SpriteAnimation* front = animation(customerNumber + kLooks)) front->setEnabled(false);
+    if (SpriteAnimation* front = animation(customerNumber + kLookCount)) front->setEnabled(false);
     if (static_cast<std::size_t>(customerNumber) < customerStaticSidePose.size())
         showOnCustomer(customerStaticSidePose[static_cast<std::size_t>(customerNumber)]);
 }
 
 void MainScript::ResetCustomerAfterLeavingCashCounter() {
-    for (int i = 0; i < 2 * kLooks; ++i)
+    for (int i = 0; i < 2 * kLookCount; ++i)
         if (SpriteAnimation* anim = animation(i)) anim->setEnabled(false);
 }
 
@@ -250,7 +248,7 @@ void MainScript::GenerateOrder() {
         currentOrder = 0;
         setActive(orderType[0], true);
         setActive(orderTypeCounter[0], true);
-        first = draw.range(0, kGoods);
+        first = draw.range(0, kGoodsCount);
         showGood(first, 0);
         unlockGood(first);
         return;
@@ -259,8 +257,8 @@ void MainScript::GenerateOrder() {
         currentOrder = 1;
         setActive(orderType[1], true);
         setActive(orderTypeCounter[1], true);
-        first = draw.range(0, kGoods);
-        do second = draw.range(0, kGoods);
+        first = draw.range(0, kGoodsCount);
+        do second = draw.range(0, kGoodsCount);
         while (second == first);
         showGood(first, 1);
         showGood(second, 2);
@@ -271,10 +269,10 @@ void MainScript::GenerateOrder() {
     currentOrder = 2;
     setActive(orderType[2], true);
     setActive(orderTypeCounter[2], true);
-    first = draw.range(0, kGoods);
-    do second = draw.range(0, kGoods);
+    first = draw.range(0, kGoodsCount);
+    do second = draw.range(0, kGoodsCount);
     while (second == first);
-    do third = draw.range(0, kGoods);
+    do third = draw.range(0, kGoodsCount);
     while (third == second || third == first);
     showGood(first, 3);
     showGood(second, 4);
@@ -317,7 +315,7 @@ void MainScript::OnClickItemTweenOnWallToTray(int ItemID) {
     if (Button* button = nth<Button>(item->itemsOnWall, 0); button && !button->interactable) return;
     playOneShot(ButtonClick);
     isOneTimePressed = false;
-    itemID = ItemID;
+    lastTappedGood_ = ItemID;
     setActive(item->itemsOnWallTweenObjects, true);
     replay(nth<TweenPosition>(item->itemsOnWallTweenObjects, 0));
     landings_.push_back(ItemID);  // each landing takes its own good, in tap order
@@ -333,51 +331,46 @@ void MainScript::ItemDelivered() {
     const int first = Constants::randomNumber0;
     const int second = Constants::randomNumber1;
     const int third = Constants::randomNumber2;
-    auto tick = [&](int slot, const char* line, int& count, int size) {
+    auto tick = [&](int slot, const char* line) {
         markSlot(slot);
         log().info(line);
-        if (++count == size) count = 0;
     };
     if (currentOrder == 0) {
         markSlot(0);
         log().info("Order1 Done");
     } else if (currentOrder == 1) {
-        if (itemID == first)
-            tick(1, "Order2 item 1 Done", counter3, 2);
-        else if (itemID == second)
-            tick(2, "Order2 item 2 Done", counter3, 2);
+        if (lastTappedGood_ == first)
+            tick(1, "Order2 item 1 Done");
+        else if (lastTappedGood_ == second)
+            tick(2, "Order2 item 2 Done");
     } else if (currentOrder == 2) {
-        if (itemID == first)
-            tick(3, "Order3 item 1 Done", counter4, 3);
-        else if (itemID == second)
-            tick(4, "Order3 item 2 Done", counter4, 3);
-        else if (itemID == third)
-            tick(5, "Order3 item 3 Done", counter4, 3);
+        if (lastTappedGood_ == first)
+            tick(3, "Order3 item 1 Done");
+        else if (lastTappedGood_ == second)
+            tick(4, "Order3 item 2 Done");
+        else if (lastTappedGood_ == third)
+            tick(5, "Order3 item 3 Done");
     }
 }
 
 void MainScript::ItemInTrollyWallButtonsDisabled() {
-    auto lock = [&](int index, int& count, int size) {
-        lockGood(index);
-        if (++count == size) count = 0;
-    };
     const int first = Constants::randomNumber0;
     const int second = Constants::randomNumber1;
     const int third = Constants::randomNumber2;
     if (currentOrder == 0) {
         lockGood(first);
     } else if (currentOrder == 1) {
-        if (itemID == first)
-            lock(first, counter1, 2);
-        else if (itemID == second)
-            lock(second, counter1, 2);
+        if (lastTappedGood_ == first)
+            lockGood(first);
+        else if (lastTappedGood_ == second)
+            lockGood(second);
     } else if (currentOrder == 2) {
-        if (itemID == first)
-            lock(first, counter2, 3);
-        else if (itemID == second)
-            lock(second, counter2, 3);
-        else if (itemID == third)
-            lock(third, counter2, 3);
+        if (lastTappedGood_ == first)
+            lockGood(first);
+        else if (lastTappedGood_ == second)
+            lockGood(second);
+        else if (lastTappedGood_ == third)
+            lockGood(third);
     }
 }
 
@@ -391,7 +384,7 @@ void MainScript::OnBtns() {
 }
 
 void MainScript::OnTrollyItems() {
-    landInTrolley(itemID);
+    landInTrolley(lastTappedGood_);
 }
 
 void MainScript::landInTrolley(int index) {
@@ -421,24 +414,24 @@ void MainScript::CashCounter() {
         goToCounter();
     } else if (currentOrder == 1) {
         log().info("Cash Counter Order 2");
-        const int landed = counter5++;
+        const int landed = landedOfTwo_++;
         if (landed == 0) log().info("1st Call");
         if (landed == 1) {
             log().info("2nd Call");
             goToCounter();
         }
-        if (counter5 == 2) counter5 = 0;
+        if (landedOfTwo_ == 2) landedOfTwo_ = 0;
         isOneTimePressed = false;
     } else if (currentOrder == 2) {
         log().info("Cash Counter Order 3");
-        const int landed = counter6++;
+        const int landed = landedOfThree_++;
         if (landed == 0) log().info("1st Call");
         if (landed == 1) log().info("2nd Call");
         if (landed == 2) {
             log().info("3nd Call");
             goToCounter();
         }
-        if (counter6 == 3) counter6 = 0;
+        if (landedOfThree_ == 3) landedOfThree_ = 0;
         isOneTimePressed = false;
     }
 }
@@ -504,14 +497,14 @@ void MainScript::Patience() {
     if (fill < 0) fill = 0;
     if (fill > 1) fill = 1;
     bar->fillAmount = fill;
-    if (fill < 0.5f && !oneTimeCheck) {
+    if (fill < 0.5f && !lostStarAtHalf_) {
         --Constants::StarCount;
         log().info(std::to_string(Constants::StarCount));
-        oneTimeCheck = true;
-    } else if (fill < 0.25f && !oneTimeCheck1) {
+        lostStarAtHalf_ = true;
+    } else if (fill < 0.25f && !lostStarAtQuarter_) {
         --Constants::StarCount;
         log().info(std::to_string(Constants::StarCount));
-        oneTimeCheck1 = true;
+        lostStarAtQuarter_ = true;
     }
     if (fill == 0) loseCustomer();
 }
@@ -520,7 +513,7 @@ void MainScript::loseCustomer() {
     if (!endVisit()) return;
     ++lost_;
     cancelInvoke("Patience");
-    if (customerNumber >= 0 && customerNumber < kLooks)
+    if (customerNumber >= 0 && customerNumber < kLookCount)
         if (SpriteAnimation* walk = animation(customerNumber)) walk->setEnabled(false);
     replay(customerTween(1));
     CharacterWalk();
@@ -560,7 +553,7 @@ void MainScript::CustomerSuccessfullyServed() {
 }
 
 void MainScript::resetWall() {
-    for (int g = 0; g < kGoods; ++g) {
+    for (int g = 0; g < kGoodsCount; ++g) {
         Items* item = good(g);
         if (!item) continue;
         if (TweenScale* pulse = nth<TweenScale>(item->itemsOnWall, 0)) pulse->ResetToBeginning();
@@ -603,7 +596,7 @@ Customers MainScript::level() const {
 }
 
 Items* MainScript::good(int index) {
-    if (index < 0 || index >= kGoods || static_cast<std::size_t>(index) >= itemsArray.size())
+    if (index < 0 || index >= kGoodsCount || static_cast<std::size_t>(index) >= itemsArray.size())
         return nullptr;
     return &itemsArray[static_cast<std::size_t>(index)];
 }

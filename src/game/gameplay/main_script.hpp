@@ -169,10 +169,11 @@ class MainScript : public Behaviour<MainScript> {
     void showVisiting();
     void playOneShot(const ClipPtr& clip) const;
 
-    int itemID = 0;
-    bool oneTimeCheck = false;
-    bool oneTimeCheck1 = false;
-    int counter1 = 0, counter2 = 0, counter3 = 0, counter4 = 0, counter5 = 0, counter6 = 0;
+    int lastTappedGood_ = 0;          // the wall good tapped last
+    bool lostStarAtHalf_ = false;     // the patience bar fell below half: a star went
+    bool lostStarAtQuarter_ = false;  // and below a quarter: another went
+    int landedOfTwo_ = 0;             // goods of a two-good order in the trolley so far
+    int landedOfThree_ = 0;           // and of a three-good order
 
     int visit_ = 0;
     bool visitOpen_ = false;
