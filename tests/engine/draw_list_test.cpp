@@ -290,7 +290,6 @@ TEST(DrawList, TextsKeepTheirStyleAtScreenSize) {
     t.text = "Total 12.50";
     t.fontSize = 30;
     t.bold = true;
-    t.display = true;
     t.align = TextAlign::Right;
     t.size = {200, 40};
     t.color = Color::hex(0x15311C);
@@ -310,7 +309,7 @@ TEST(DrawList, TextsKeepTheirStyleAtScreenSize) {
     const TextRun& run = list.texts[static_cast<std::size_t>(first.text)];
     EXPECT_EQ(run.text, "Total 12.50");
     EXPECT_EQ(run.pixelSize, 60);
-    EXPECT_TRUE(run.bold && run.display);
+    EXPECT_TRUE(run.bold);
     EXPECT_EQ(run.align, TextAlign::Right);
     EXPECT_EQ(run.wrapWidth, 400);
     EXPECT_EQ(run.outlineWidth, 0);

@@ -270,11 +270,10 @@ float FontBook::lineHeight(int pixelSize, bool bold) {
 
 void connectTextMetrics(TextMetrics& metrics, FontBook& fonts) {
     metrics.setMeasure([&fonts](std::string_view utf8, const Text& style) {
-        return fonts.textWidth(utf8, style.fontSize, style.bold || style.display);
+        return fonts.textWidth(utf8, style.fontSize, style.bold);
     });
-    metrics.setLineHeight([&fonts](const Text& style) {
-        return fonts.lineHeight(style.fontSize, style.bold || style.display);
-    });
+    metrics.setLineHeight(
+        [&fonts](const Text& style) { return fonts.lineHeight(style.fontSize, style.bold); });
 }
 
 bool FontBook::measureEmoji(std::string_view utf8, int& width, int& height, std::string& error) {

@@ -15,7 +15,7 @@ namespace tilltime::sdl {
 enum class FontFace { Regular, Bold, Emoji };
 
 // The font files of the game and their opened sizes. Text is in a rounded face (Quicksand from
-// fonts-quicksand, its bold for bold and display text), with DejaVu Sans as the fallback; emoji
+// fonts-quicksand, its bold for bold text), with DejaVu Sans as the fallback; emoji
 // come from Noto Color Emoji, a bitmap font opened at its one size and scaled afterwards.
 // A font that cannot be found or opened is said once in the log; what needs it is not drawn.
 class FontBook {

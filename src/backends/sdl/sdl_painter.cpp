@@ -53,7 +53,7 @@ std::string textKey(const TextRun& r) {
     key += '\x1f';
     key += std::to_string(r.pixelSize) + ',' + std::to_string(r.wrapWidth) + ',' +
            std::to_string(r.outlineWidth) + ',' +
-           static_cast<char>('0' + static_cast<int>(r.align)) + ((r.bold || r.display) ? 'b' : 'r');
+           static_cast<char>('0' + static_cast<int>(r.align)) + (r.bold ? 'b' : 'r');
     return key;
 }
 
@@ -84,10 +84,9 @@ SdlPainter::TextPictures* SdlPainter::text(const TextRun& run) {
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TextPictures made;
-        const bool bold = run.bold || run.display;
         auto render = [&](int outline, Picture& into) {
-            into.owned = source_.fonts().renderText(run.text, run.pixelSize, bold, run.wrapWidth,
-                                                    run.align, outline);
+            into.owned = source_.fonts().renderText(run.text, run.pixelSize, run.bold,
+                                                    run.wrapWidth, run.align, outline);
             into.tried = true;
             if (!into.owned) return;
             into.white = into.owned.get();

@@ -214,7 +214,6 @@ void DrawListBuilder::text(const Text& t, const Affine& m, const Context& contex
     run.text = t.text;
     run.pixelSize = pixelSize;
     run.bold = t.bold;
-    run.display = t.display;
     run.align = t.align;
     run.wrapWidth = t.wrap ? std::max(1, static_cast<int>(cmd.size.x)) : 0;
     if (t.outline.a > 0) {

@@ -39,7 +39,6 @@ struct TextRun {
     std::string text;
     int pixelSize = 0;
     bool bold = false;
-    bool display = false;
     TextAlign align = TextAlign::Center;
     int wrapWidth = 0;  // 0: lines break only at '\n'
     Color outline = Color::clear();

@@ -62,8 +62,7 @@ class Text : public Behaviour<Text, Graphic> {
     Text() { raycastTarget = false; }
     std::string text;
     int fontSize = 32;
-    bool bold = false;
-    bool display = false;  // the wide face for prices and the till
+    bool bold = false;  // the font's bold face, else its regular one
     TextAlign align = TextAlign::Center;
     bool wrap = true;
     Vec2 size{300, 60};

@@ -117,7 +117,7 @@ void addDrawer(Scene& s, Object& counter) {
     const Vec2 notes = onDrawer(DrawerLayout::kNoteX, DrawerLayout::kCompartmentY);
     caption(t, "ChangeLabel", "CHANGE", 26, notes + Vec2{0, 52}, {200, 36}, Color::hex(0xB8F2C2));
     Text& owed = caption(t, "Change", "", 76, notes + Vec2{0, -6}, {200, 90}, Color::white());
-    owed.display = true;
+    ui::showAsFigures(owed);
     s.cash->CoinsDollars = {&addCoin(s, counter, t, 1, DrawerLayout::kCoin1X, "PayOneDollar"),
                             &addCoin(s, counter, t, 2, DrawerLayout::kCoin2X, "PayTwoDollars"),
                             &addCoin(s, counter, t, 5, DrawerLayout::kCoin5X, "PayFiveDollars")};
@@ -159,7 +159,7 @@ void addWallet(Scene& s, Object& counter) {
     s.noteIntoDrawer = {&intoDrawer, &away};
     caption(note.object(), "Dollar", "$", 34, {-26, -2}, {30, 50}, ui::kInk);
     Text& paid = caption(note.object(), "Paid", "", 40, {12, -2}, {70, 56}, ui::kInk);
-    paid.display = true;
+    ui::showAsFigures(paid);
     s.cash->CustomerPaidCashText = &paid;
     s.cash->Wallet = &wallet;
     s.main->Wallet = &wallet;

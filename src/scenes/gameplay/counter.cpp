@@ -51,7 +51,7 @@ Object& addPriceTag(Scene& s, Object& front) {
     o.transform.scale = {0.8f, 0.8f, 1};
     caption(o, "Dollar", "$", 36, {-34, -6}, {40, 56}, ui::kInk);
     Text& price = caption(o, "Price", "", 42, {14, -6}, {90, 60}, ui::kInk);
-    price.display = true;
+    ui::showAsFigures(price);
     OnClickPlayTween& tweens = o.add<OnClickPlayTween>();
     tweens.Drawer = s.cash->Drawer;
     for (const Vec2& good : kBay) {

@@ -43,7 +43,7 @@ void addClock(Object& hud) {
     Object& clock = pill(hud, "ClockPill", "clock_icon", 0);
     Text& face = caption(clock, "Time", clockFace(CountDown::levelTime(Constants::LevelNumber)), 40,
                          {24, 0}, {170, 60}, Color::white());
-    face.display = true;
+    ui::showAsFigures(face);
     CountDown& countDown = clock.add<CountDown>();
     countDown.textObj = &face;
     // Its own rating stays unused: the level's stars are the customer loop's.

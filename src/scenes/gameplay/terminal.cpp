@@ -83,7 +83,7 @@ Text& outlined(Object& parent, std::string name, std::string text, int fontSize,
 Text& onScreen(Object& parent, std::string name, std::string text, int fontSize) {
     Text& t = caption(parent, std::move(name), std::move(text), fontSize, kScreen, kScreenSize,
                       kScreenInk);
-    t.display = true;
+    ui::showAsFigures(t);
     return t;
 }
 
@@ -121,14 +121,14 @@ std::array<Ref<Object>, 3> addDevices(Scene& s, Object& body) {
     // waits for a card or a phone, and "PAID" once the payment is made.
     Text& ready =
         caption(reader.object(), "PayHere", "PAY HERE", 40, {0, 114}, {196, 96}, kScreenInk);
-    ready.display = true;
+    ui::showAsFigures(ready);
     ready.object().add<ShowHide>();
     EchoText& amount = ready.object().add<EchoText>();
     amount.source = s.till->ScreenText;
     amount.prefix = "$";
     amount.whenEmpty = "PAY HERE";
     Text& paid = caption(reader.object(), "Paid", "PAID", 40, {0, 114}, {196, 96}, kScreenInk);
-    paid.display = true;
+    ui::showAsFigures(paid);
     paid.object().add<ShowHide>();
     paid.object().setActive(false);
     Image& scanner = picture(body, "EyeScanner", "eye_scanner", {0, kScannerY});

@@ -74,11 +74,11 @@ void addScreens(Scene& s, Object& till) {
     const float width = TillLayout::kDisplayW - 24.0f;
     Text& display = caption(till, "Display", "", 60, window + Vec2{0, -2},
                             {width, TillLayout::kDisplayH - 6.0f}, kDisplayInk);
-    display.display = true;
+    ui::showAsFigures(display);
     display.align = TextAlign::Right;
     Text& tape = caption(till, "Tape", "", 26, window + Vec2{-width / 2 + 75, 0}, {150, 40},
                          kDisplayInk.withAlpha(0.75f));
-    tape.display = true;
+    ui::showAsFigures(tape);
     tape.align = TextAlign::Left;
     s.till->ScreenText = &display;
     s.till->CalculatorScreen = &tape;
