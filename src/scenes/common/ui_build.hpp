@@ -6,17 +6,25 @@
 #include "engine/render/graphics.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/world.hpp"
+#include "scenes/art/palette.hpp"
 
 namespace tilltime::ui {
 
 // Small builders for scene code: each makes a child object at a position (canvas pixels) with
 // one piece of UI on it and returns what was made.
 
-inline constexpr Color kInk = Color::hex(0x2D2A32);
-inline constexpr Color kTomato = Color::hex(0xFF6B5B);
-inline constexpr Color kSunflower = Color::hex(0xFFC83D);
-inline constexpr Color kSky = Color::hex(0x5BC0EB);
-inline constexpr Color kCream = Color::hex(0xFFF4E0);
+// The palette's colours the scenes' texts and plain shapes use most.
+inline constexpr Color kInk = art::inkColor(art::ink::outline);
+inline constexpr Color kTomato = art::inkColor(art::ink::tomato);
+inline constexpr Color kSunflower = art::inkColor(art::ink::sunflower);
+inline constexpr Color kSky = art::inkColor(art::ink::sky);
+inline constexpr Color kCream = art::inkColor(art::ink::cream);
+
+// Prices, totals, the till's and the terminal's screens and the level clock: the shop's
+// figures show in the bold face (wide and easy to read at a glance).
+inline void showAsFigures(Text& text) {
+    text.bold = true;
+}
 
 // An image of a named sprite at its native size (or `size` when given).
 Image& image(Object& parent, std::string name, std::string_view sprite, Vec2 position,
