@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,29 +181,64 @@ std::vector<float> noiseBeat(double seconds, double hz, double q, double decay, 
     return out;
 }
 
-// Mixes a lead note with a soft dotted echo: three repeats `delay` samples apart, each quieter.
-void mixWithEcho(Track& track, std::size_t at, const std::vector<float>& note, float gain,
-                 std::size_t delay) {
-    track.mix(at, note, gain);
-    float echo = 0.22f * gain;
-    for (std::size_t r = 1; r <= 3; ++r, echo *= 0.45f) track.mix(at + r * delay, note, echo);
-}
+// One looping song being mixed: its tempo grid, the looping track, the notes rendered so far
+// and a scratch buffer for the long bass and pad notes. The parts both songs share are its
+// methods, so each song below reads as its score.
+class Loop {
+  public:
+    Loop(int bpm, int bars) : grid_(bpm), track_(grid_.at(bars * 4), true), echo_(grid_.at(0.75)) {}
 
-// The finished loop: saturated, then made playable.
-PcmClip finish(std::string name, Track& track) {
-    saturate(track.samples());
-    return finishLoop(std::move(name), std::move(track.samples()), kMusicPeak);
-}
+    const Grid& grid() const { return grid_; }
+    Track& track() { return track_; }
+    NoteCache& cache() { return cache_; }
+
+    // The lead: each note rendered by `voice` once per pitch, mixed with a soft dotted echo
+    // (three repeats, each quieter) at the gain `gainOf` gives it.
+    template <class Voice, class Gain>
+    void melody(std::span<const Note> notes, Instrument instrument, Voice voice, Gain gainOf) {
+        for (const Note& n : notes) {
+            const auto& note = cache_.get(instrument, n.pitch, [&] { return voice(n.pitch); });
+            const std::size_t at = grid_.at(n.beat);
+            const float gain = gainOf(n);
+            track_.mix(at, note, gain);
+            float echo = 0.22f * gain;
+            for (std::size_t r = 1; r <= 3; ++r, echo *= 0.45f)
+                track_.mix(at + r * echo_, note, echo);
+        }
+    }
+    // A bar's bass line (intervals above the chord's root) from beat `base`.
+    void bassLine(std::span<const Note> line, const Chord& chord, double base, float gain) {
+        for (const Note& n : line) {
+            bass(chord.root + n.pitch, grid_.seconds(n.length), scratch_);
+            track_.mix(grid_.at(base + n.beat), scratch_, gain);
+        }
+    }
+    // A pad of the chord's tones under the bar from beat `base`, `beats` long.
+    void padUnder(const Chord& chord, double base, double beats, float gain) {
+        pad(chord.tones, grid_.seconds(beats), scratch_);
+        track_.mix(grid_.at(base), scratch_, gain);
+    }
+    // The finished loop: saturated, then made playable.
+    PcmClip finish(std::string name) {
+        saturate(track_.samples());
+        return finishLoop(std::move(name), std::move(track_.samples()), kMusicPeak);
+    }
+
+  private:
+    Grid grid_;
+    Track track_;
+    std::size_t echo_;
+    NoteCache cache_;
+    std::vector<float> scratch_;
+};
 
 }  // namespace
 
 PcmClip gameplayMusic() {
-    const Grid grid(140);  // 18900 samples a beat
     constexpr int kBars = 8;
-    Track song(grid.at(kBars * 4), true);
-    const std::size_t echo = grid.at(0.75);
-    NoteCache cache;
-    std::vector<float> scratch;
+    Loop loop(140, kBars);  // 18900 samples a beat
+    const Grid& grid = loop.grid();
+    Track& song = loop.track();
 
     constexpr std::array<Chord, kBars> chords{{
         {36, {60, 64, 67}},  // C
@@ -226,10 +262,8 @@ PcmClip gameplayMusic() {
         {27, 1, 86},    {28, 1, 86},    {29, .5, 83},    {29.5, .5, 79}, {30, .5, 83},
         {30.5, .5, 81}, {31, .5, 79},   {31.5, .5, 77},
     });
-    for (const Note& n : melody) {
-        const auto& note = cache.get(kMarimba, n.pitch, [&] { return marimba(n.pitch); });
-        mixWithEcho(song, grid.at(n.beat), note, n.length >= 1.0 ? 0.5f : 0.42f, echo);
-    }
+    loop.melody(melody, kMarimba, marimba,
+                [](const Note& n) { return n.length >= 1.0 ? 0.5f : 0.42f; });
 
     // Bass: root, a syncopated repeat, the fifth, the octave and a walk back to the fifth.
     constexpr std::array<Note, 5> bassLine{{
@@ -246,21 +280,17 @@ PcmClip gameplayMusic() {
     for (std::size_t bar = 0; bar < chords.size(); ++bar) {
         const Chord& c = chords[bar];
         const double base = 4.0 * static_cast<double>(bar);
-        for (const Note& n : bassLine) {
-            bass(c.root + n.pitch, grid.seconds(n.length), scratch);
-            song.mix(grid.at(base + n.beat), scratch, 0.55f);
-        }
+        loop.bassLine(bassLine, c, base, 0.55f);
         // Off-beat plucked stabs, a quiet pad under the bar.
         const int chordKey = c.tones[0] * 10000 + c.tones[1] * 100 + c.tones[2];
-        const auto& stab = cache.get(kStab, chordKey, [&] {
+        const auto& stab = loop.cache().get(kStab, chordKey, [&] {
             return strum(c.tones, grid.seconds(0.38), 0.007, static_cast<std::uint32_t>(chordKey));
         });
         for (std::size_t slot = 0; slot < 4; ++slot) {
             song.mix(grid.at(base + 0.5 + static_cast<double>(slot)), stab,
                      slot % 2 == 0 ? 0.26f : 0.2f);
         }
-        pad(c.tones, grid.seconds(3.4), scratch);
-        song.mix(grid.at(base), scratch, 0.2f);
+        loop.padUnder(c, base, 3.4, 0.2f);
         // Drums: kick on 1 and 3, snap on 2 and 4, shaker on every eighth.
         for (int beat = 0; beat < 4; ++beat) {
             const double at = base + beat;
@@ -277,16 +307,14 @@ PcmClip gameplayMusic() {
     for (int i = 1; i < 4; i += 2) {
         song.mix(grid.at(31.0 + 0.25 * i), shaker[0], 0.06f);
     }
-    return finish("music_gameplay", song);
+    return loop.finish("music_gameplay");
 }
 
 PcmClip menuMusic() {
-    const Grid grid(90);  // 29400 samples a beat
     constexpr int kBars = 4;
-    Track song(grid.at(kBars * 4), true);
-    const std::size_t echo = grid.at(0.75);
-    NoteCache cache;
-    std::vector<float> scratch;
+    Loop loop(90, kBars);  // 29400 samples a beat
+    const Grid& grid = loop.grid();
+    Track& song = loop.track();
 
     constexpr std::array<Chord, kBars> chords{{
         {41, {57, 60, 65}},  // F
@@ -312,10 +340,7 @@ PcmClip menuMusic() {
         {14, 1.5, 84},
         {15.5, .5, 82},
     });
-    for (const Note& n : melody) {
-        const auto& note = cache.get(kMusicBox, n.pitch, [&] { return musicBox(n.pitch); });
-        mixWithEcho(song, grid.at(n.beat), note, 0.42f, echo);
-    }
+    loop.melody(melody, kMusicBox, musicBox, [](const Note&) { return 0.42f; });
     constexpr std::array<Note, 3> bassLine{{{0, 1.9, 0}, {2, 1.4, 7}, {3.5, .45, 12}}};
     // Arpeggio through the chord, rising into the next octave for the second half of the bar.
     constexpr std::array<std::size_t, 8> arp{0, 1, 2, 1, 0, 1, 2, 1};
@@ -324,15 +349,11 @@ PcmClip menuMusic() {
     for (std::size_t bar = 0; bar < chords.size(); ++bar) {
         const Chord& c = chords[bar];
         const double base = 4.0 * static_cast<double>(bar);
-        for (const Note& n : bassLine) {
-            bass(c.root + n.pitch, grid.seconds(n.length), scratch);
-            song.mix(grid.at(base + n.beat), scratch, 0.45f);
-        }
-        pad(c.tones, grid.seconds(3.6), scratch);
-        song.mix(grid.at(base), scratch, 0.3f);
+        loop.bassLine(bassLine, c, base, 0.45f);
+        loop.padUnder(c, base, 3.6, 0.3f);
         for (std::size_t step = 0; step < arp.size(); ++step) {
             const int pitch = c.tones[arp[step]] + (step >= 4 ? 12 : 0);
-            const auto& note = cache.get(kArp, pitch, [&] {
+            const auto& note = loop.cache().get(kArp, pitch, [&] {
                 return pluck(pitch, grid.seconds(0.45), static_cast<std::uint32_t>(pitch));
             });
             song.mix(grid.at(base + 0.5 * static_cast<double>(step)), note,
@@ -343,7 +364,7 @@ PcmClip menuMusic() {
             song.mix(grid.at(base + beat + 0.5), shaker, 0.05f);
         }
     }
-    return finish("music_menu", song);
+    return loop.finish("music_menu");
 }
 
 }  // namespace tilltime::sound
