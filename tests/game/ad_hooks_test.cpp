@@ -12,6 +12,7 @@
 #include "game/services/icon_ad_slot.hpp"
 #include "game/services/main_menu_ads.hpp"
 #include "services_fixture.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"LevelFailAd"},
                   {"log Level Fail Ad Called", R"(ad {"op":"showInterstitial","placement":4})"}},
         PauseCase{"PausePanelBannerDoesNothing", {"PausePannelBanner"}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameEachCase());
 
 using GamePlayAdsVisits = GamePlayAdsTest;
 
@@ -233,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "IconAdManager: the scene gives 5 icon-ad placeholders, not 9"},
                       FaultCase{"NoPlaceholders", 0, 0,
                                 "IconAdManager: the scene gives 0 icon-ad placeholders, not 9"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameEachCase());
 
 }  // namespace
 }  // namespace tilltime::test

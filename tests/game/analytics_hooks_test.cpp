@@ -9,6 +9,7 @@
 #include "game/services/main_menu_analytics.hpp"
 #include "game/services/mode_selection_analytics.hpp"
 #include "services_fixture.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "LevelFail",
                  {"log LevelFail Analytics 3",
                   R"(analytics {"op":"progression","status":"fail","text":"LevelFail  3"})"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameEachCase());
 
 using MainMenuBackKey = ServicesWorld;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/rich_text.hpp"
 #include "engine/world.hpp"
 #include "game/menus/href_manager.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime {
 namespace {
@@ -90,7 +91,7 @@ TEST_P(HrefManagerLinks, LogsTheClickAndOpensTheFirstEntryOfThatName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, HrefManagerLinks, ::testing::ValuesIn(linkCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::NameEachCase());
 
 // A panel closed and opened again (the privacy panel of the main menu) keeps working links.
 TEST_F(HrefManagerTest, ListensWhileEnabledAndAgainOnceShownAgain) {

@@ -16,6 +16,7 @@
 #include "game/menus/main_menu_manager.hpp"
 #include "game/state/constants.hpp"
 #include "platform/ads/ad_service.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime {
 namespace {
@@ -224,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         Missing{"NoClickClip", "BtnClick", {"Escape Key Pressed", "No Button Click Sound Found"}},
         Missing{"NoPopUpClip", "PopUp", {"Escape Key Pressed", "No Pop Up Sound Found"}},
         Missing{"NoExitPanel", "ExitPanel", {"Escape Key Pressed", " No Exit Panal Found"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::NameEachCase());
 
 // Without a prompt every back key goes through the whole sequence: there is nothing to close.
 TEST_F(MainMenuManagerTest, WithoutAnExitPanelEachBackKeyRunsTheSequence) {

@@ -13,6 +13,7 @@
 #include "game/menus/splash_manage.hpp"
 #include "game/menus/user_consent_manager.hpp"
 #include "platform/ads/ad_service.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime {
 namespace {
@@ -212,7 +213,7 @@ TEST_P(SplashConsent, InALaterSceneAnAnswerIsKeptAndPassedOnButNothingIsLoaded) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Components, SplashConsent, ::testing::ValuesIn(kSplashes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::NameEachCase());
 
 // --- UserConsentManager: the logo through its timed sequence ---
 

@@ -12,6 +12,7 @@
 #include "game/presentation/mood_face.hpp"
 #include "game/presentation/refuse_tap.hpp"
 #include "scenes/gameplay_fixture.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrongTap{"AnythingWhileTheAisleMoves", Wrong::TapWhileTheAisleMoves,
                  "Tap refused: busy: the aisle is moving"},
         WrongTap{"ACoinOnItsWay", Wrong::CoinOnItsWay, "Tap refused: busy: coin 2 on its way"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameEachCase());
 
 TEST_F(GamePlayFeedback, ARightTapIsNeverRefused) {
     open(1, {2, 15});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scenes/gameplay_fixture.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Patience, GamePlayStarsWhy,
                                                      "A customer waited too long"},
                                            StarsCase{"ACustomerBelowAQuarter", 0.2f, 1,
                                                      "A customer waited far too long"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NameEachCase());
 
 // What the player reads in the aisle stays in sight at every stop: no pill of the HUD, nor the
 // pause button, lies over a stop's sign (its board around the name) or the order bubble.

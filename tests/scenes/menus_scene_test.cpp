@@ -10,6 +10,7 @@
 #include "game/menus/main_menu_manager.hpp"
 #include "scenes/common/web_addresses.hpp"
 #include "scenes/gameplay_fixture.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -122,7 +123,7 @@ TEST_P(FirstLaunch, ThePanelWaitsTheAnswerIsKeptAndTheLogoLeadsToTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, FirstLaunch,
                          ::testing::Values(Answer{"Yes", "Yes", true}, Answer{"No", "No", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NameEachCase());
 
 TEST_F(MenuScenes, TheConsentPanelsLinksOpenThePrivacyPolicyAndTheTerms) {
     launch();
