@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/state/shop_facts.hpp"
 #include "scenes/art/shop_art.hpp"
 #include "scenes/art/shop_art_parts.hpp"
 #include "scenes/art/shop_canvas.hpp"
-#include "scenes/common/goods.hpp"
 
 namespace tilltime::art::parts {
 namespace {
