@@ -18,6 +18,13 @@ Image& image(Object& parent, std::string name, std::string_view sprite, Vec2 pos
     return img;
 }
 
+Image& picture(Object& parent, std::string name, std::string_view sprite, Vec2 position,
+               Vec2 size) {
+    Image& img = image(parent, std::move(name), sprite, position, size);
+    img.raycastTarget = false;
+    return img;
+}
+
 Image& rect(Object& parent, std::string name, Vec2 position, Vec2 size, Color color) {
     Object& o = parent.createChild(std::move(name));
     o.transform.position = {position.x, position.y, 0};

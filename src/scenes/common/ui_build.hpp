@@ -29,6 +29,9 @@ inline void showAsFigures(Text& text) {
 // An image of a named sprite at its native size (or `size` when given).
 Image& image(Object& parent, std::string name, std::string_view sprite, Vec2 position,
              Vec2 size = {});
+// A picture that only decorates: it never takes a tap, so what lies under it stays live.
+Image& picture(Object& parent, std::string name, std::string_view sprite, Vec2 position,
+               Vec2 size = {});
 // A plain coloured rectangle.
 Image& rect(Object& parent, std::string name, Vec2 position, Vec2 size, Color color);
 Text& label(Object& parent, std::string name, std::string text, int fontSize, Vec2 position,

@@ -14,6 +14,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/world.hpp"
 #include "game/gameplay/main_script.hpp"
+#include "scenes/common/ui_build.hpp"
 
 namespace tilltime {
 
@@ -66,9 +67,7 @@ struct Scene {
     StepUp* overHead = nullptr;            // what hangs over their head, for short looks
 };
 
-// A picture that only decorates: it never takes a tap, so the buttons under it stay live.
-Image& picture(Object& parent, std::string name, std::string_view sprite, Vec2 position,
-               Vec2 size = {});
+using ui::picture;
 // A text that sits on a picture.
 Text& caption(Object& parent, std::string name, std::string text, int fontSize, Vec2 position,
               Vec2 size, Color color);

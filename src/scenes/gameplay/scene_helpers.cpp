@@ -7,13 +7,6 @@
 
 namespace tilltime::gameplay {
 
-Image& picture(Object& parent, std::string name, std::string_view sprite, Vec2 position,
-               Vec2 size) {
-    Image& image = ui::image(parent, std::move(name), sprite, position, size);
-    image.raycastTarget = false;
-    return image;
-}
-
 Text& caption(Object& parent, std::string name, std::string text, int fontSize, Vec2 position,
               Vec2 size, Color color) {
     return ui::label(parent, std::move(name), std::move(text), fontSize, position, size, color);

@@ -9,6 +9,7 @@
 #include "engine/render/graphics.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/world.hpp"
+#include "scenes/common/ui_build.hpp"
 
 namespace tilltime {
 class LevelSelectionManager;
@@ -16,9 +17,7 @@ class LevelSelectionManager;
 
 namespace tilltime::level_selection {
 
-// A picture that only decorates: it never takes a tap, so what lies under it stays live.
-Image& picture(Object& parent, std::string name, std::string_view sprite, Vec2 position,
-               Vec2 size = {});
+using ui::picture;
 Text& caption(Object& parent, std::string name, std::string text, int fontSize, Vec2 position,
               Vec2 size, Color color);
 // A tap on `button` (a locked tile's padlock) gives a soft tick and shakes `o` side to side:
