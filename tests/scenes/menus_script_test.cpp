@@ -3,16 +3,14 @@
 // the kept answer to the ad service.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/trace_reader.hpp"
+#include "support/run_program.hpp"
+#include "support/temp_dir.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -25,18 +23,10 @@ struct Played {
 };
 
 Played play(const std::string& script, const fs::path& data) {
-    const std::string command = std::string(TILLTIME_BINARY) + " --headless --script " +
-                                TILLTIME_SCRIPTS_DIR + "/" + script + " --data-dir " +
-                                data.string() + " 2>/dev/null";
-    Played run;
-    if (FILE* out = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
-            run.trace.append(buffer, n);
-        const int status = ::pclose(out);
-        if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    }
-    return run;
+    const ProgramRun run =
+        runTillTime({"--headless", "--script", std::string(TILLTIME_SCRIPTS_DIR) + "/" + script,
+                     "--data-dir", data.string()});
+    return {run.status, run.out};
 }
 
 // A field of every trace line of a kind, in order.
@@ -60,8 +50,7 @@ std::string keptPrefs(const Played& run) {
 }
 
 TEST(MenusScript, TheFirstLaunchAsksOnceAndTheNextPassesTheKeptAnswerOn) {
-    char pattern[] = "/tmp/tilltime-menus-XXXXXX";
-    const fs::path dir = ::mkdtemp(pattern);
+    const TempDir dir("menus");
 
     const Played first = play("menus_first_launch.txt", dir / "data");
     ASSERT_NO_FATAL_FAILURE(expectCleanRun(first));
@@ -83,9 +72,6 @@ TEST(MenusScript, TheFirstLaunchAsksOnceAndTheNextPassesTheKeptAnswerOn) {
     const auto nextAds = fieldOf(next, "ad", "arg");
     ASSERT_FALSE(nextAds.empty());
     EXPECT_EQ(nextAds.front(), "\"no consent\"");
-
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 }  // namespace

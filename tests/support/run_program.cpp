@@ -64,6 +64,7 @@ ProgramRun RunningProgram::wait() {
     }
     pid_ = -1;
     if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
     if (ownOut_) run.out = readAll(out_);
     run.err += readAll(err_);
     return run;

@@ -13,6 +13,7 @@ namespace tilltime::test {
 
 struct ProgramRun {
     int status = -1;  // exit status; -1 when it could not start or did not exit normally
+    int signal = 0;   // the signal that ended it, 0 when it exited
     std::string out;  // all it wrote to stdout (empty when that went to a file of the caller's)
     std::string err;  // and to stderr
 };
