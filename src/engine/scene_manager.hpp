@@ -21,6 +21,9 @@ class SceneManager {
     void add(std::string name, Builder builder);
     int count() const { return static_cast<int>(scenes_.size()); }
     int indexOf(std::string_view name) const;
+    const std::string& nameAt(int index) const {
+        return scenes_.at(static_cast<std::size_t>(index)).name;
+    }
 
     bool load(std::string_view name, bool background = false);
     bool load(int buildIndex, bool background = false);

@@ -34,6 +34,7 @@ class PaymentSysremCashRegister : public Behaviour<PaymentSysremCashRegister> {
     void PayFiveDollars();
 
     int bill() const { return bill_; }
+    int changeOwed() const { return owed_; }  // the change still to count out
 
   private:
     void OnClickPlayDrawerOpenTween();
