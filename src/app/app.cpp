@@ -106,9 +106,10 @@ int reportAutoplay(const Autoplay& bot, int level) {
 // The monkey's figures, or its finding with the script that replays it; 0 when every rule held.
 int reportMonkey(const Monkey& monkey, std::uint64_t seed, const std::filesystem::path& folder) {
     if (monkey.finding().empty()) {
-        std::printf("monkey: %ld events, %d scenes visited: every rule held\n", monkey.eventsDone(),
+        std::printf("monkey: %s%ld events, %d scenes visited: every rule held\n",
+                    monkey.finished() ? "" : "stopped after ", monkey.eventsDone(),
                     monkey.scenesVisited());
-        return monkey.finished() ? 0 : 1;
+        return monkey.finished() || os::stopSignalled() ? 0 : 1;
     }
     const std::filesystem::path replay = folder / ("monkey-" + std::to_string(seed) + ".txt");
     std::ofstream out(replay, std::ios::binary);
@@ -212,8 +213,9 @@ int runApp(int argc, char** argv) {
     if (options->seed) world.random().seed(*options->seed);
     if (options->level) Constants::LevelNumber = *options->level;
     if (options->autoplay) Constants::LevelNumber = *options->autoplay;
-    if (options->headless) {
-        world.setUrlOpener([](const std::string&) {});  // recorded in the trace only
+    // Headless, and while the monkey taps links, a URL is recorded in the trace only.
+    if (options->headless || options->monkey) {
+        world.setUrlOpener([](const std::string&) {});
     } else {
         world.setUrlOpener([&world](const std::string& url) {
             std::string why;
