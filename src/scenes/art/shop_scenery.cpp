@@ -209,6 +209,36 @@ void shelfBoard(Canvas& c, double left, double right, double top, bool castsShad
     }
 }
 
+// Nested shopping baskets standing in a bottom-shelf place that no good takes, so that the
+// stop with fewer goods has no gap on its shelf. `baseY` is the shelf top they stand on.
+void basketStack(Canvas& c, double cx, double baseY) {
+    constexpr double kTop = 100, kBottom = 78, kHeight = 40, kNest = 15;
+    softShadow(c, {cx, baseY - 2}, 52, 6, 0.25);
+    for (int i = 0; i < 3; ++i) {
+        const double bottom = baseY - i * kNest;
+        const double top = bottom - kHeight;
+        c.polygon({{cx - kBottom / 2, bottom},
+                   {cx + kBottom / 2, bottom},
+                   {cx + kTop / 2, top},
+                   {cx - kTop / 2, top}},
+                  inked(i == 2 ? ink::tomato : ink::tomatoShade, 2.5));
+        if (i == 2) {
+            for (int slit = -2; slit <= 2; ++slit) {
+                const double x = cx + slit * 15;
+                c.line({x, top + 12}, {x * 0.96 + cx * 0.04, bottom - 8},
+                       stroke(ink::tomatoShade, 4));
+            }
+        }
+        c.rect(cx - kTop / 2 - 4, top - 6, kTop + 8, 10, 4, inked(ink::tomatoLight, 2.5));
+    }
+    // The top basket's handle, folded back over its rim.
+    const double rim = baseY - 2 * kNest - kHeight - 6;
+    PathBuilder handle;
+    handle.moveTo({cx - 34, rim}).quadTo({cx, rim - 38}, {cx + 34, rim});
+    c.path(handle.str(), stroke(ink::outline, 9));
+    c.path(handle.str(), stroke(ink::greyLight, 5));
+}
+
 // One teal shelf unit across a stop, standing on the floor at `floorY`, priced for the goods
 // of stop `stop`: two full shelves, and on the bottom one the places after the first (the
 // trolley stands before it).
@@ -224,8 +254,12 @@ void shelfUnit(Canvas& c, double stopX, int stop) {
     c.rect(left + 40, 176, right - left - 80, 12, 0, solid(ink::tealShade, 0.25));
     for (int row = 0; row < 2; ++row)
         shelfBoard(c, left + 36, right - 36, AisleLayout::kShelfTop[row], true);
-    shelfBoard(c, left + 36, right - 36, AisleLayout::kShelfTop[2], false, 1,
-               goodsAtStop(stop) - 10);
+    const int bottomGoods = goodsAtStop(stop) - 10;
+    shelfBoard(c, left + 36, right - 36, AisleLayout::kShelfTop[2], false, 1, bottomGoods);
+    const double span = AisleLayout::kGoodsRight - AisleLayout::kGoodsLeft;
+    for (int place = 1 + bottomGoods; place < 5; ++place)
+        basketStack(c, stopX + AisleLayout::kGoodsLeft + span * (2 * place + 1) / 10,
+                    AisleLayout::kShelfTop[2]);
     // The uprights on both sides.
     for (double ux : {left, right - 40}) {
         c.rect(ux, 160, 40, bottom - 160, 6, solid(ink::teal));
