@@ -9,6 +9,7 @@
 #include "app/target.hpp"
 #include "engine/input/hit_test.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/window_state.hpp"
 #include "engine/render/view.hpp"
 #include "engine/utf8.hpp"
 #include "engine/world.hpp"
@@ -197,7 +198,21 @@ bool ScriptDriver::execute(const ScriptLine& line) {
     } else if (cmd == "key") {
         if (args != 1) return usage("key NAME");
         if (!Input::isKeyName(w[1])) return fail("there is no key named '" + w[1] + "'");
+        // Down in one frame and up in the next, as a finger taps.
         world_.service<Input>().keyDown(w[1]);
+        frames(1);
+        world_.service<Input>().keyUp(w[1]);
+        frames(1);
+    } else if (cmd == "window") {
+        const char* form = "window focus-lost|focus-gained|hidden|shown";
+        if (args != 1) return usage(form);
+        WindowState& window = world_.service<WindowState>();
+        if (w[1] == "focus-lost" || w[1] == "focus-gained")
+            window.focusChanged(w[1] == "focus-gained");
+        else if (w[1] == "hidden" || w[1] == "shown")
+            window.visibilityChanged(w[1] == "shown");
+        else
+            return usage(form);
         frames(1);
     } else if (cmd == "call") {
         if (args < 2 || args > 3) return usage("call TARGET OPERATION [ARG]");

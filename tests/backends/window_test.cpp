@@ -94,7 +94,9 @@ TEST(Window, F11TogglesFullscreenAndReachesTheGame) {
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_F11;
     SDL_PushEvent(&e);
-    const auto events = drain(*window);
+    std::vector<InputEvent> events;
+    for (const InputEvent& got : drain(*window))  // the window's own resize events aside
+        if (got.kind == InputEvent::Kind::Key) events.push_back(got);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].key, "F11");
     EXPECT_TRUE(SDL_GetWindowFlags(window->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -121,6 +123,9 @@ TEST(Keys, HaveTheGamesNames) {
         {SDLK_UP, "Up"},
         {SDLK_DOWN, "Down"},
         {SDLK_BACKSPACE, "Backspace"},
+        {SDLK_PLUS, "Plus"},
+        {SDLK_KP_PLUS, "Plus"},
+        {SDLK_EQUALS, "Plus"},  // the key that carries "+"
         {SDLK_F1, ""},
         {SDLK_TAB, ""},
         {SDLK_LSHIFT, ""},
@@ -168,6 +173,39 @@ TEST(Events, OnlyTheFirstFingerAndTheLeftButtonArePointers) {
     const auto quit = t.translate(event(SDL_QUIT));
     ASSERT_TRUE(quit);
     EXPECT_EQ(quit->kind, InputEvent::Kind::Quit);
+}
+
+TEST(Events, KeysComeUpAndTheWindowSaysWhenItGoesAndComesBack) {
+    sdl::EventTranslator t;
+    SDL_Event up{};
+    up.type = SDL_KEYUP;
+    up.key.keysym.sym = SDLK_5;
+    const auto released = t.translate(up);
+    ASSERT_TRUE(released);
+    EXPECT_EQ(released->kind, InputEvent::Kind::KeyUp);
+    EXPECT_EQ(released->key, "5");
+
+    using Kind = InputEvent::Kind;
+    const std::pair<Uint8, Kind> cases[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, Kind::FocusLost},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, Kind::FocusGained},
+        {SDL_WINDOWEVENT_MINIMIZED, Kind::Hidden},
+        {SDL_WINDOWEVENT_HIDDEN, Kind::Hidden},
+        {SDL_WINDOWEVENT_RESTORED, Kind::Shown},
+        {SDL_WINDOWEVENT_SHOWN, Kind::Shown},
+    };
+    for (const auto& [what, kind] : cases) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        const auto got = t.translate(e);
+        ASSERT_TRUE(got) << int(what);
+        EXPECT_EQ(got->kind, kind) << int(what);
+    }
+    SDL_Event moved{};
+    moved.type = SDL_WINDOWEVENT;
+    moved.window.event = SDL_WINDOWEVENT_MOVED;
+    EXPECT_FALSE(t.translate(moved));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/engine_fixtures.hpp"
+#include "engine/input/window_state.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -27,6 +28,7 @@ class FakeOutput : public AudioOutput {
     void setVolume(int voice, float volume) override {
         calls.push_back("volume " + std::to_string(voice) + " " + std::to_string(volume));
     }
+    void setPaused(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
 };
 
 AudioClip makeClip(std::string name, double seconds) {
@@ -136,6 +138,61 @@ TEST_F(AudioTest, MissingClipsAreErrorsAndPlayNothing) {
     EXPECT_EQ(log.count(LogLevel::Error), 3);
     EXPECT_TRUE(sounds.empty());
     EXPECT_TRUE(output.calls.empty());
+}
+
+TEST_F(AudioTest, AGroupTurnedOffIsNeitherHeardNorTraced) {
+    Audio& audio = w.service<Audio>();
+    audio.setGroupOn(AudioGroup::Sound, false);
+    source->playOneShot(click);
+    source->clip = click;
+    source->play();
+    source->stop();
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(output.calls.empty());
+    // The music is a group of its own and still plays.
+    source->group = AudioGroup::Music;
+    source->playOneShot(click);
+    EXPECT_EQ(sounds, (Lines{R"({"clip":"click","op":"oneshot"})"}));
+}
+
+TEST_F(AudioTest, MusicTurnedOffStopsAndTurnedOnComesBackFromItsStart) {
+    Audio& audio = w.service<Audio>();
+    source->group = AudioGroup::Music;
+    source->clip = music;
+    source->loop = true;
+    source->play();
+    audio.setGroupOn(AudioGroup::Music, false);
+    EXPECT_EQ(sounds.back(), R"({"clip":"music","op":"stop"})");
+    EXPECT_EQ(output.calls.back().substr(0, 5), "stop ");
+    EXPECT_TRUE(source->isPlaying());  // still meant to play, unheard
+    audio.setGroupOn(AudioGroup::Music, true);
+    EXPECT_EQ(sounds.back(), R"({"clip":"music","op":"play"})");
+    EXPECT_NE(output.calls.back().find("music loop"), std::string::npos);
+    // A tune started while the music is off waits for it too; one stopped meanwhile does not.
+    audio.setGroupOn(AudioGroup::Music, false);
+    source->stop();
+    const std::size_t lines = sounds.size();
+    audio.setGroupOn(AudioGroup::Music, true);
+    EXPECT_EQ(sounds.size(), lines);
+}
+
+TEST_F(AudioTest, TheWindowGoingOffTheScreenPausesTheSoundUntilItComesBack) {
+    WindowState& window = w.service<WindowState>();
+    window.visibilityChanged(false);
+    w.step(kFrame);
+    EXPECT_TRUE(w.service<Audio>().paused());
+    EXPECT_TRUE(window.wentAway());
+    source->playOneShot(click);  // not heard meanwhile
+    window.visibilityChanged(true);
+    w.step(kFrame);
+    EXPECT_FALSE(w.service<Audio>().paused());
+    EXPECT_FALSE(window.wentAway());
+    EXPECT_EQ(output.calls, (Lines{"pause", "resume"}));
+    // Losing the focus alone leaves the sound on.
+    window.focusChanged(false);
+    w.step(kFrame);
+    EXPECT_TRUE(window.wentAway());
+    EXPECT_FALSE(w.service<Audio>().paused());
 }
 
 TEST_F(AudioTest, ClipsAreFoundByNameAndReplacedByName) {

@@ -293,8 +293,8 @@ TEST_F(PointerTest, KeyIsPressedOnlyInTheFrameItWentDownAndBackIsEscape) {
 }
 
 TEST(KeyNames, KnownNamesOnly) {
-    for (const char* name :
-         {"Escape", "Back", "F11", "Return", "Space", "0", "9", "A", "Z", "Left", "Backspace"})
+    for (const char* name : {"Escape", "Back", "F11", "Return", "Space", "Plus", "0", "9", "A", "Z",
+                             "Left", "Backspace"})
         EXPECT_TRUE(Input::isKeyName(name)) << name;
     for (const char* name : {"", "a", "Esc", "F12", "10", "AB"})
         EXPECT_FALSE(Input::isKeyName(name)) << name;

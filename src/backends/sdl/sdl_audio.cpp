@@ -143,6 +143,7 @@ int SdlAudio::start(const AudioClip& clip, bool loop, float volume, int voice) {
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return -1;  // every channel busy: not heard
     Mix_Volume(channel, mixerVolume(volume));
+    if (paused_) Mix_Pause(channel);  // it waits with the others
     channelVoice_[static_cast<std::size_t>(channel)] = voice;
     return channel;
 }
@@ -181,6 +182,15 @@ void SdlAudio::setVolume(int voice, float volume) {
     if (auto w = waiting_.find(voice); w != waiting_.end()) w->second.volume = volume;
     const int channel = channelOf(voice);
     if (channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+}
+
+void SdlAudio::setPaused(bool paused) {
+    paused_ = paused;
+    if (!open_) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 bool SdlAudio::voicePlaying(int voice) const {

@@ -44,6 +44,7 @@ class SdlAudio : public tilltime::AudioOutput {
     void play(int voice, const AudioClip& clip, bool loop, float volume) override;
     void stop(int voice) override;
     void setVolume(int voice, float volume) override;
+    void setPaused(bool paused) override;
 
     // For checks: whether the voice's sound is still going, and how many clips are converted.
     bool voicePlaying(int voice) const;
@@ -91,6 +92,7 @@ class SdlAudio : public tilltime::AudioOutput {
     Device device_;                   // the opener's, until taken in
     std::map<int, Waiting> waiting_;  // looping voices asked for before the device was ready
     bool open_ = false;
+    bool paused_ = false;
     int frequency_ = 0;
     std::uint16_t format_ = 0;
     int channels_ = 0;

@@ -34,6 +34,10 @@ std::string keyName(SDL_Keycode key) {
             return "Down";
         case SDLK_BACKSPACE:
             return "Backspace";
+        case SDLK_PLUS:
+        case SDLK_KP_PLUS:
+        case SDLK_EQUALS:
+            return "Plus";
         default:
             return {};
     }
@@ -55,6 +59,27 @@ std::optional<InputEvent> EventTranslator::translate(const SDL_Event& e) {
             if (name.empty()) return std::nullopt;
             return InputEvent{Kind::Key, {}, std::move(name)};
         }
+        case SDL_KEYUP: {
+            std::string name = keyName(e.key.keysym.sym);
+            if (name.empty()) return std::nullopt;
+            return InputEvent{Kind::KeyUp, {}, std::move(name)};
+        }
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    return InputEvent{Kind::FocusLost, {}, {}};
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    return InputEvent{Kind::FocusGained, {}, {}};
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    return InputEvent{Kind::Hidden, {}, {}};
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    return InputEvent{Kind::Shown, {}, {}};
+                default:
+                    break;
+            }
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <string_view>
 
+#include "backends/sdl/surface_source.hpp"
+#include "engine/input/window_state.hpp"
+#include "engine/render/assets.hpp"
 #include "engine/render/view.hpp"
 
 namespace tilltime::sdl {
@@ -74,6 +77,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Log& log, const Settings& settings, s
 }
 
 SdlWindow::~SdlWindow() {
+    if (handShown_) SDL_SetCursor(SDL_GetDefaultCursor());
+    hand_.reset();
     renderer_.reset();
     window_.reset();
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -142,6 +147,27 @@ bool SdlWindow::finish(std::string& error) {
 void SdlWindow::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::setIcon(const std::string& sprite, World& world, SurfaceSource& source) {
+    if (sprite.empty()) return;
+    const SpritePtr picture = world.service<Assets>().sprite(sprite);
+    SDL_Surface* icon = picture ? source.surface(picture->texture) : nullptr;
+    if (icon) SDL_SetWindowIcon(window_.get(), icon);  // SDL keeps its own copy
+}
+
+void SdlWindow::follow(WindowState& state) {
+    bool full = false;
+    if (state.takeFullscreenRequest(full))
+        SDL_SetWindowFullscreen(window_.get(), full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    state.fullscreenChanged((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) !=
+                            0);
+    const bool hand = state.pointerShape() == PointerShape::Hand;
+    if (hand == handShown_) return;
+    if (hand && !hand_) hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+    if (hand && !hand_) return;  // no such cursor here
+    SDL_SetCursor(hand ? hand_.get() : SDL_GetDefaultCursor());
+    handShown_ = hand;
 }
 
 void SdlWindow::pollEvents(const std::function<void(const InputEvent&)>& sink) {

@@ -8,12 +8,19 @@
 #include "backends/sdl/sdl_handles.hpp"
 #include "engine/log.hpp"
 
+namespace tilltime {
+class World;
+class WindowState;
+}  // namespace tilltime
+
 namespace tilltime::sdl {
 
 // The game's window: resizable, titled "Till Time", the 1280x720 reference view letterboxed
 // into it (so the mouse reports reference pixels), F11 for fullscreen. Draws with the GPU
 // where there is one, with vsync; else with SDL's software renderer straight into the
 // window's framebuffer, the cheapest choice without a GPU (as under Xvfb).
+class SurfaceSource;
+
 class SdlWindow {
   public:
     enum class RendererChoice { Auto, Gpu, Software };
@@ -41,6 +48,10 @@ class SdlWindow {
     const std::string& rendererName() const { return rendererName_; }
 
     void toggleFullscreen();
+    // The picture of the sprite named `sprite` as the window's icon (none for "").
+    void setIcon(const std::string& sprite, World& world, SurfaceSource& source);
+    // Takes the game's fullscreen request and pointer shape, and tells it what the window is.
+    void follow(WindowState& state);
     // Reads every waiting event and passes the game's ones on; F11 also toggles fullscreen.
     void pollEvents(const std::function<void(const InputEvent&)>& sink);
     // Whether the window was exposed, resized or restored since the last call: what it shows
@@ -57,6 +68,8 @@ class SdlWindow {
     WindowPtr window_;
     RendererPtr renderer_;
     EventTranslator events_;
+    CursorPtr hand_;
+    bool handShown_ = false;
     bool vsync_ = false;
     bool software_ = false;
     bool videoStarted_ = false;

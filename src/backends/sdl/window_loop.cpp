@@ -14,6 +14,7 @@
 #include "backends/sdl/window_painter.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/window_state.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/world.hpp"
 
@@ -37,8 +38,19 @@ void deliver(World& world, const InputEvent& e) {
         case Kind::Key:
             input.keyDown(e.key);
             break;
+        case Kind::KeyUp:
+            input.keyUp(e.key);
+            break;
         case Kind::Quit:
             world.quit();
+            break;
+        case Kind::FocusLost:
+        case Kind::FocusGained:
+            world.service<WindowState>().focusChanged(e.kind == Kind::FocusGained);
+            break;
+        case Kind::Hidden:
+        case Kind::Shown:
+            world.service<WindowState>().visibilityChanged(e.kind == Kind::Shown);
             break;
     }
 }
@@ -79,6 +91,10 @@ int runWindow(World& world, Graphics& graphics, const LoopSettings& settings) {
     SdlAudio audio(world.log(), SdlAudio::Opening::InBackground);
     world.service<Audio>().setOutput(&audio);
 
+    WindowState& state = world.service<WindowState>();
+    state.setHasBackend(true);
+    window->setIcon(state.iconSprite, world, graphics.source());
+
     FramePacer pacer(window->vsync());
     long frame = 0;
     for (; !world.quitRequested(); ++frame) {
@@ -88,7 +104,9 @@ int runWindow(World& world, Graphics& graphics, const LoopSettings& settings) {
         world.step(pacer.next());
         if (frame == 0) stampFirstFrame();
         releaseFreedMemory(frame);
+        window->follow(state);
     }
+    state.setHasBackend(false);
     int status = 0;
     if (settings.screenshot && !graphics.saveScreenshot(frame > 0, *settings.screenshot, error)) {
         std::fprintf(stderr, "tilltime: cannot save the screenshot: %s\n", error.c_str());

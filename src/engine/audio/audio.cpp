@@ -89,33 +89,69 @@ ClipPtr Audio::clip(std::string_view name) const {
     return nullptr;
 }
 
-void Audio::playOneShot(const ClipPtr& clip, float volume) {
+void Audio::playOneShot(const ClipPtr& clip, float volume, AudioGroup group) {
     if (!clip) {
         world_.log().error("A one-shot sound was asked for without a clip");
         return;
     }
+    if (!groupOn(group)) return;
     traceSound(world_, *clip, "oneshot");
     ensureMade(*clip);
-    if (output_) output_->playOneShot(*clip, volume);
+    if (output_ && !paused_) output_->playOneShot(*clip, volume);
 }
 
-void Audio::play(int voice, const ClipPtr& clip, bool loop, float volume) {
+void Audio::play(int voice, const ClipPtr& clip, bool loop, float volume, AudioGroup group) {
     if (!clip) {
         world_.log().error("A sound was asked for without a clip");
         return;
     }
+    voices_[voice] = {clip, loop, volume, group, world_.time().unscaledTime + clip->seconds()};
+    if (!groupOn(group)) return;
     traceSound(world_, *clip, "play");
     ensureMade(*clip);
     if (output_) output_->play(voice, *clip, loop, volume);
 }
 
 void Audio::stop(int voice, const ClipPtr& clip) {
+    const auto it = voices_.find(voice);
+    const bool heard = it == voices_.end() || groupOn(it->second.group);
+    if (it != voices_.end()) voices_.erase(it);
+    if (!heard) return;
     if (clip) traceSound(world_, *clip, "stop");
     if (output_ && voice > 0) output_->stop(voice);
 }
 
 void Audio::setVolume(int voice, float volume) {
+    if (const auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
     if (output_) output_->setVolume(voice, volume);
+}
+
+void Audio::setGroupOn(AudioGroup group, bool on) {
+    if (groupOn(group) == on) return;
+    if (!on)  // what it plays now stops, while it is still on and heard
+        for (const auto& [voice, v] : voices_)
+            if (v.group == group && sounding(v)) {
+                traceSound(world_, *v.clip, "stop");
+                if (output_) output_->stop(voice);
+            }
+    off_[index(group)] = !on;
+    if (on)
+        for (const auto& [voice, v] : voices_)
+            if (v.group == group && v.loop) {
+                traceSound(world_, *v.clip, "play");
+                ensureMade(*v.clip);
+                if (output_) output_->play(voice, *v.clip, true, v.volume);
+            }
+}
+
+bool Audio::sounding(const Voice& v) const {
+    return v.loop || world_.time().unscaledTime < v.endsAt;
+}
+
+void Audio::setPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    if (output_) output_->setPaused(paused);
 }
 
 void AudioSource::play() {
@@ -129,7 +165,7 @@ void AudioSource::play() {
     }
     Audio& audio = world().service<Audio>();
     if (voice_ == 0) voice_ = audio.newVoice();
-    audio.play(voice_, clip, loop, volume);
+    audio.play(voice_, clip, loop, volume, group);
     playing_ = true;
     endsAt_ = time().unscaledTime + clip->seconds();
 }
@@ -149,7 +185,7 @@ void AudioSource::playOneShot(const ClipPtr& oneShot, float volumeScale) {
         log().warning("Can not play a disabled audio source (" + object().path() + ")");
         return;
     }
-    world().service<Audio>().playOneShot(oneShot, volume * volumeScale);
+    world().service<Audio>().playOneShot(oneShot, volume * volumeScale, group);
 }
 
 bool AudioSource::isPlaying() const {

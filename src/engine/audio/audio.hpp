@@ -22,6 +22,9 @@ struct AudioClip {
 };
 using ClipPtr = std::shared_ptr<const AudioClip>;
 
+// What a sound belongs to, so that the player can turn each off on its own.
+enum class AudioGroup { Sound, Music };
+
 // Where sound is heard: SDL_mixer in a window, nothing in headless runs. Volumes run 0 to 1.
 class AudioOutput {
   public:
@@ -32,10 +35,14 @@ class AudioOutput {
     virtual void play(int voice, const AudioClip& clip, bool loop, float volume) = 0;
     virtual void stop(int voice) = 0;
     virtual void setVolume(int voice, float volume) = 0;
+    // Holds every sound where it is (the window went away), or lets them go on.
+    virtual void setPaused(bool /*paused*/) {}
 };
 
 // The clips by name and what is heard. Every one-shot, play and stop goes to the trace as a
-// "sound" line {"clip", "op"}, also when nothing can be heard.
+// "sound" line {"clip", "op"}, also when nothing can be heard; a group turned off plays nothing
+// and writes no line. Turning a group off stops what it plays; turning it on again brings back
+// its loops that are still meant to play (the music), from their start.
 class Audio : public Subsystem {
   public:
     explicit Audio(World& world) : world_(world) {}
@@ -61,11 +68,18 @@ class Audio : public Subsystem {
     bool has(std::string_view name) const { return clips_.find(name) != clips_.end(); }
 
     // A null clip is an error in the log and plays nothing.
-    void playOneShot(const ClipPtr& clip, float volume);
-    void play(int voice, const ClipPtr& clip, bool loop, float volume);
+    void playOneShot(const ClipPtr& clip, float volume, AudioGroup group = AudioGroup::Sound);
+    void play(int voice, const ClipPtr& clip, bool loop, float volume,
+              AudioGroup group = AudioGroup::Sound);
     void stop(int voice, const ClipPtr& clip);
     void setVolume(int voice, float volume);
     int newVoice() { return nextVoice_++; }
+
+    void setGroupOn(AudioGroup group, bool on);
+    bool groupOn(AudioGroup group) const { return !off_[index(group)]; }
+    // Everything holds while paused (and one-shots asked for meanwhile are not heard).
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
 
   private:
     struct Later {
@@ -77,11 +91,23 @@ class Audio : public Subsystem {
     void takeIn(Later& later);
     // Waits for the clip when it is still being made.
     void ensureMade(const AudioClip& clip);
+    struct Voice {
+        ClipPtr clip;
+        bool loop = false;
+        float volume = 1;
+        AudioGroup group = AudioGroup::Sound;
+        double endsAt = 0;  // unscaled time a clip that does not loop is over
+    };
+    bool sounding(const Voice& v) const;
+    static std::size_t index(AudioGroup g) { return static_cast<std::size_t>(g); }
 
     World& world_;
     AudioOutput* output_ = nullptr;
     std::vector<Later> later_;
     std::map<std::string, ClipPtr, std::less<>> clips_;
+    std::map<int, Voice> voices_;  // what each voice is meant to play, heard or not
+    bool off_[2] = {false, false};
+    bool paused_ = false;
     int nextVoice_ = 1;
 };
 
@@ -96,6 +122,7 @@ class AudioSource : public Behaviour<AudioSource> {
     bool loop = false;
     bool playOnAwake = false;
     float volume = 1;
+    AudioGroup group = AudioGroup::Sound;
 
     void play();  // from the start, also when already playing
     void stop();  // a "stop" line whenever the source has a clip

@@ -28,6 +28,7 @@ class Button : public Behaviour<Button>, public PointerTarget {
     // The tint of the current state.
     Color stateColor() const;
 
+    bool tappable() const override { return interactable; }
     void onPointerDown(const PointerEvent& e) override;
     void onPointerUp(const PointerEvent& e) override;
     void onPointerClick(const PointerEvent& e) override;

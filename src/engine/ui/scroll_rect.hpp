@@ -31,6 +31,7 @@ class ScrollRect : public Behaviour<ScrollRect>, public PointerTarget {
     void setVerticalNormalizedPosition(float y);
 
     bool takesDrags() const override { return true; }
+    bool tappable() const override { return false; }  // it scrolls; what it holds takes taps
     void onBeginDrag(const PointerEvent& e) override;
     void onDrag(const PointerEvent& e) override;
     void onEndDrag(const PointerEvent& e) override;

@@ -1,9 +1,11 @@
 #include "scenes/common/game_assets.hpp"
 
 #include "engine/audio/audio.hpp"
+#include "engine/input/window_state.hpp"
 #include "engine/render/assets.hpp"
 #include "game/state/shop_facts.hpp"
 #include "scenes/art/ad_art.hpp"
+#include "scenes/art/app_icon.hpp"
 #include "scenes/art/customer_art.hpp"
 #include "scenes/art/menu_art.hpp"
 #include "scenes/art/shop_art.hpp"
@@ -31,6 +33,10 @@ void loadGameAssets(World& world) {
         assets.addEmoji(goodSprite(i, "trolley"), emoji, GoodSizes::kTrolley);
         assets.addEmoji(goodSprite(i, "counter"), emoji, GoodSizes::kCounter);
     }
+    const art::SvgAsset icon = art::appIcon();
+    assets.addSvg(icon.name, icon.svg);
+    world.service<WindowState>().iconSprite = icon.name;
+
     assets.addEmoji("emoji_cart", "🛒", 64);
     assets.addEmoji("emoji_receipt", "🧾", 64);
 
