@@ -22,6 +22,7 @@
 #include "backends/sdl/window_loop.hpp"
 #include "engine/utf8.hpp"
 #include "engine/world.hpp"
+#include "game/menus/player_settings.hpp"
 #include "game/state/constants.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "platform/analytics/analytics_service.hpp"
@@ -210,6 +211,7 @@ int runApp(int argc, char** argv) {
 
     const std::filesystem::path dataDir = os::dataDir(options->dataDir);
     world.prefs().open(dataDir / "prefs.txt");
+    PlayerSettings::apply(world);  // the sound, the music and fullscreen as the player left them
     if (options->seed) world.random().seed(*options->seed);
     if (options->level) Constants::LevelNumber = *options->level;
     if (options->autoplay) Constants::LevelNumber = *options->autoplay;

@@ -93,6 +93,7 @@ int runWindow(World& world, Graphics& graphics, const LoopSettings& settings) {
 
     WindowState& state = world.service<WindowState>();
     state.setHasBackend(true);
+    if (state.fullscreen()) state.requestFullscreen(true);  // as the game was left
     window->setIcon(state.iconSprite, world, graphics.source());
 
     FramePacer pacer(window->vsync());

@@ -28,6 +28,7 @@ void UIHelper::describe(OpTable& t) {
     t.add<&UIHelper::ResumeDelay>("ResumeDelay");
     t.add<&UIHelper::Resume>("Resume");
     t.add<&UIHelper::PauseHomeDelay>("PauseHomeDelay");
+    t.add<&UIHelper::PauseRestartDelay>("PauseRestartDelay");
     t.add<&UIHelper::RestartDelay>("RestartDelay");
     t.add<&UIHelper::HomeDelay>("HomeDelay");
     t.add<&UIHelper::NextDelay>("NextDelay");
@@ -151,6 +152,11 @@ void UIHelper::PauseHomeDelay() {
     playButtonSounds();
     invoke("Home", 1);
     world().time().timeScale = 1;
+}
+
+void UIHelper::PauseRestartDelay() {
+    world().time().timeScale = 1;
+    RestartDelay();
 }
 
 void UIHelper::RestartDelay() {

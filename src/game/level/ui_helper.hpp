@@ -50,6 +50,9 @@ class UIHelper : public Behaviour<UIHelper> {
 
     // Leaving the level.
     void PauseHomeDelay();
+    // Restart from the pause panel: as RestartDelay, with the clock set going again first,
+    // or the delayed restart would wait for ever.
+    void PauseRestartDelay();
     void RestartDelay();
     void HomeDelay();
     void NextDelay();

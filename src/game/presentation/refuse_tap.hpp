@@ -28,6 +28,8 @@ class RefuseTap : public Behaviour<RefuseTap>, public PointerTarget {
     // Whether a wobble is under way.
     bool shaking() const { return left_ > 0; }
 
+    // A refused tap does nothing: no hand over it, and keys pass it by.
+    bool tappable() const override { return false; }
     void onPointerDown(const PointerEvent& e) override;
     void onPointerClick(const PointerEvent& e) override;
     void update() override;

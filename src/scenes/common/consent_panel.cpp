@@ -48,6 +48,8 @@ Object& consentPanel(Object& canvas, Component& answers) {
         b->object().transform.scale = {0.9f, 0.9f, 1};
         pressFeedback(*b, "click");
     }
+    keys(yes.object(), {"Y"});
+    keys(no.object(), {"N"});
     yes.onClick.add(answers, "OnClickYes");
     no.onClick.add(answers, "OnClickNo");
     return *card.parent();

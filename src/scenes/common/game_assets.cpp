@@ -8,6 +8,7 @@
 #include "scenes/art/app_icon.hpp"
 #include "scenes/art/customer_art.hpp"
 #include "scenes/art/menu_art.hpp"
+#include "scenes/art/settings_art.hpp"
 #include "scenes/art/shop_art.hpp"
 #include "scenes/art/ui_art.hpp"
 #include "scenes/sound/sound_bank.hpp"
@@ -22,8 +23,8 @@ void loadGameAssets(World& world) {
     Assets& assets = world.service<Assets>();
     if (assets.has("aisle_wall")) return;
 
-    for (const art::SvgAssets& pack :
-         {art::shopArt(), art::uiArt(), art::customerArt(), art::menuArt(), art::adArt()})
+    for (const art::SvgAssets& pack : {art::shopArt(), art::uiArt(), art::customerArt(),
+                                       art::menuArt(), art::adArt(), art::settingsArt()})
         for (const art::SvgAsset& a : pack) assets.addSvg(a.name, a.svg);
 
     for (int i = 0; i < kGoodsCount; ++i) {

@@ -1,5 +1,6 @@
 #include "scenes/common/ui_build.hpp"
 
+#include "engine/input/key_shortcut.hpp"
 #include "engine/render/assets.hpp"
 #include "engine/tween/tweener.hpp"
 #include "game/presentation/pop_in.hpp"
@@ -54,6 +55,11 @@ Button& button(Object& parent, std::string name, std::string_view sprite, Vec2 p
     if (!text.empty())
         label(img.object(), "Label", std::move(text), fontSize, {0, 4}, img.size - Vec2{24, 16});
     return b;
+}
+
+void keys(Object& o, std::initializer_list<const char*> names) {
+    KeyShortcut& shortcut = o.add<KeyShortcut>();
+    for (const char* name : names) shortcut.keys.emplace_back(name);
 }
 
 Object& panel(Object& parent, std::string name, std::string_view sprite, std::string title) {

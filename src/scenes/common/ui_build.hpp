@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,8 @@ Text& label(Object& parent, std::string name, std::string text, int fontSize, Ve
 // A button of a named sprite, with an optional label on it; wire `onClick` afterwards.
 Button& button(Object& parent, std::string name, std::string_view sprite, Vec2 position,
                std::string text = {}, int fontSize = 34);
+// Lets keys press what `o` is (a button, a tile) as a tap would: a KeyShortcut on it.
+void keys(Object& o, std::initializer_list<const char*> names);
 // A pop-in panel: a veil over the whole view, a card of `sprite` with a title in its bar.
 // Returns the card, whose parent (the panel root, inactive) is what the game shows and hides.
 Object& panel(Object& parent, std::string name, std::string_view sprite, std::string title);

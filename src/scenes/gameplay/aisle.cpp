@@ -101,6 +101,7 @@ void addWallGood(Scene& s, Object& shelves, int index, Vec2 at) {
     pulse.ease = Ease::InOut;
     pulse.setEnabled(false);
     button.onClick.add(pulse, "ResetToBeginning");  // once picked it stands still, at rest
+    ui::keys(good, {"Space", "Return"});            // the first wanted good in view
     refuseTaps(good, "not wanted: " + std::string(kGoods[static_cast<std::size_t>(index)].name));
     s.main->itemsArray[static_cast<std::size_t>(index)].itemsOnWall = &good;
 }
@@ -197,15 +198,17 @@ Object& addOrderBox(Scene& s, Object& market) {
 // Next and Back, together in the bottom-right corner, clear of the shelves and the banner.
 Object& addNavigation(Scene& s, Object& market) {
     Object& group = market.createChild("LeftRightBtns");
-    auto arrow = [&](const char* name, const char* sprite, Vec2 at, const char* op) -> Object& {
+    auto arrow = [&](const char* name, const char* sprite, Vec2 at, const char* op,
+                     const char* key) -> Object& {
         Button& b = ui::button(group, name, sprite, at);
+        ui::keys(b.object(), {key});
         b.object().transform.scale = {0.75f, 0.75f, 1};
         b.onClick.add(*s.screen, "playButtonSounds");
         b.onClick.add(*s.aisle, op);
         return b.object();
     };
-    s.aisle->BackBtn = &arrow("Back", "icon_back_arrow", {448, -246}, "Back");
-    s.aisle->NextBtn = &arrow("Next", "icon_next_arrow", {568, -246}, "Next");
+    s.aisle->BackBtn = &arrow("Back", "icon_back_arrow", {448, -246}, "Back", "Left");
+    s.aisle->NextBtn = &arrow("Next", "icon_next_arrow", {568, -246}, "Next", "Right");
     return group;
 }
 

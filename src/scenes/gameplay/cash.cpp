@@ -102,6 +102,7 @@ Object& addCoin(Scene& s, Object& counter, Object& tray, int dollars, float x, c
     coin.onClick.add(soundCue(o, "coin"), "Play");
     refuseTaps(o, "busy: coin " + std::to_string(dollars) + " on its way");
     addCoinFlight(counter, o, dollars, onCounter(onDrawer(x, DrawerLayout::kCompartmentY)));
+    ui::keys(o, {dollars == 1 ? "1" : dollars == 2 ? "2" : "5"});
     o.setActive(false);
     return o;
 }

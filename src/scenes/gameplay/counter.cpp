@@ -121,6 +121,7 @@ Object& addCounterGood(Scene& s, Object& panel, int slot, int place) {
     tap.add(once, "Taken");
     tap.add(soundCue(good, "item_tap"), "Play");
     refuseTaps(good, "already rung up");
+    ui::keys(good, {"Space", "Return"});
     s.main->ItemsInOrderListCounter[static_cast<std::size_t>(slot)] = &image;
     return good;
 }

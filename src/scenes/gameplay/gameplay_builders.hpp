@@ -24,6 +24,7 @@ class MarketScroller;
 class OnClickPlayTween;
 class PaymentChoice;
 class PaymentSysremCashRegister;
+class SettingsMenu;
 class StepUp;
 class UIHelper;
 
@@ -56,6 +57,7 @@ struct Scene {
     MainScript* main = nullptr;
     MarketScroller* aisle = nullptr;
     UIHelper* screen = nullptr;
+    SettingsMenu* settings = nullptr;  // over the pause panel
     GamePlayerPrefs* store = nullptr;
     Calculator* till = nullptr;
     OnClickPlayTween* counterTweens = nullptr;
@@ -105,6 +107,8 @@ void loadTerminalArt(World& world);                   // the pictures only the t
 void buildSpeech(Scene& s);  // the customer's speech bubbles, over the counter
 void buildHud(Scene& s);
 void buildPanels(Scene& s);
+// The settings panel the pause panel opens, with the privacy question it asks again.
+void buildSettings(Scene& s);
 void buildServices(Scene& s);  // the ad and analytics hooks, once the buttons are there
 
 }  // namespace gameplay

@@ -7,6 +7,7 @@
 #include "game/level/clock_revive.hpp"
 #include "game/level/ui_helper.hpp"
 #include "game/menus/game_player_prefs.hpp"
+#include "game/menus/settings_menu.hpp"
 #include "game/state/shop_facts.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "scenes/common/game_assets.hpp"
@@ -50,6 +51,7 @@ void addManager(gameplay::Scene& s) {
     music.loop = true;
     music.playOnAwake = true;
     music.volume = 0.55f;
+    music.group = AudioGroup::Music;
     UIHelper& screen = o.add<UIHelper>();
     screen.audioSource = &effects;
     screen.gamePlay = &music;
@@ -62,6 +64,13 @@ void addManager(gameplay::Scene& s) {
     store.isUsingCash = true;
     s.screen = &screen;
     s.store = &store;
+
+    SettingsMenu& settings = s.world->createObject("SettingsMenu").add<SettingsMenu>();
+    settings.audioSource = &effects;
+    settings.BtnClick = screen.btnClick;
+    settings.PopUp = screen.popUp;
+    settings.store = &store;
+    s.settings = &settings;
 }
 
 // The customer loop and the aisle scroller, on one object.

@@ -95,6 +95,7 @@ void buildHud(Scene& s) {
     Button& pause = ui::button(*s.hud, "Pause", "icon_pause", {586, 304});
     pause.object().transform.scale = {0.8f, 0.8f, 1};
     pause.onClick.add(*s.screen, "Pause");
+    ui::keys(pause.object(), {"Escape"});
 }
 
 }  // namespace tilltime::gameplay

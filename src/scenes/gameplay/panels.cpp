@@ -10,6 +10,8 @@
 #include "game/checkout/my_events.hpp"
 #include "game/checkout/payment_choice.hpp"
 #include "game/level/ui_helper.hpp"
+#include "game/menus/settings_menu.hpp"
+#include "game/menus/splash_manage.hpp"
 #include "game/presentation/custom_sprite.hpp"
 #include "game/presentation/extension_methods.hpp"
 #include "game/presentation/my_state_tmer.hpp"
@@ -23,6 +25,8 @@
 #include "game/presentation/tongue_tween.hpp"
 #include "game/presentation/vfx_controller.hpp"
 #include "game/state/constants.hpp"
+#include "scenes/common/consent_panel.hpp"
+#include "scenes/common/settings_panel.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/common/web_addresses.hpp"
 #include "scenes/gameplay/gameplay_builders.hpp"
@@ -112,8 +116,9 @@ Object& objective(Scene& s, const std::vector<Customers>& table) {
     // another the first time one falls below a quarter.
     line(card, "Stars", "star_full", {kIcons, top - (terminal ? 4 : 3) * pitch},
          "Patience above half keeps 3 stars", 30, kWidth);
-    wide(card, "Play", "button_primary", {0, -194}, "Let's go!", *s.screen,
-         "CloseObjectivePressedTimeDelay", 0.9f);
+    Button& play = wide(card, "Play", "button_primary", {0, -194}, "Let's go!", *s.screen,
+                        "CloseObjectivePressedTimeDelay", 0.9f);
+    ui::keys(play.object(), {"Space", "Return"});
     return *card.parent();
 }
 
@@ -130,9 +135,13 @@ Object& pause(Scene& s) {
     };
     s.main->totalCustomersText = &figure("LevelCustomers", "Customers", -110);
     s.main->totalVisitingCustomersText = &figure("VisitsDone", "Visits done", 150);
-    wide(card, "Resume", "button_primary", {0, -8}, "Resume", *s.screen, "ResumeDelay", 0.9f);
+    Button& resume =
+        wide(card, "Resume", "button_primary", {0, -8}, "Resume", *s.screen, "ResumeDelay", 0.9f);
+    ui::keys(resume.object(), {"Escape", "Space", "Return"});
     wide(card, "Home", "button_secondary", {0, -110}, "Main menu", *s.screen, "PauseHomeDelay",
          0.9f);
+    round(card, "Restart", "icon_restart", {-215, -8}, *s.screen, "PauseRestartDelay", 0.7f);
+    round(card, "Settings", "icon_settings", {215, -8}, *s.settings, "Open", 0.7f);
     return *card.parent();
 }
 
@@ -247,7 +256,9 @@ Object& success(Scene& s, const std::vector<Customers>& table) {
     s.screen->TotalCustomers = &of;
     s.screen->TotalCash = &cash;
     round(card, "Home", "icon_home", {-250, -160}, *s.screen, "HomeDelay");
-    wide(card, "Next", "button_primary", {0, -160}, "Next", *s.screen, "NextDelay", 0.9f);
+    Button& next =
+        wide(card, "Next", "button_primary", {0, -160}, "Next", *s.screen, "NextDelay", 0.9f);
+    ui::keys(next.object(), {"Space", "Return"});
     round(card, "Restart", "icon_restart", {250, -160}, *s.screen, "RestartDelay");
     return *card.parent();
 }
@@ -263,8 +274,9 @@ Object& fail(Scene& s) {
     reason.customerLost = {"Level Failed", why.text};
     reason.timeUp = {"Level Failed", "The clock ran out before the last customer."};
     round(card, "Home", "icon_home", {-170, -84}, *s.screen, "HomeDelay");
-    wide(card, "Restart", "button_primary", {60, -84}, "Try again", *s.screen, "RestartDelay",
-         0.85f);
+    Button& retry = wide(card, "Restart", "button_primary", {60, -84}, "Try again", *s.screen,
+                         "RestartDelay", 0.85f);
+    ui::keys(retry.object(), {"Space", "Return"});
     return *card.parent();
 }
 
@@ -342,7 +354,10 @@ Object& revive(Scene& s) {
                          "VideoPressedDelay", 0.9f);
     picture(video.object(), "Icon", "icon_video", {-118, 0}, {72, 72});
     video.object().find("Label")->transform.position.x = 24;
-    round(card, "Close", "icon_close", {232, 122}, *s.screen, "CloseVideoPressedDelay", 0.55f);
+    ui::keys(video.object(), {"Space", "Return"});
+    Button& close =
+        round(card, "Close", "icon_close", {232, 122}, *s.screen, "CloseVideoPressedDelay", 0.55f);
+    ui::keys(close.object(), {"Escape"});
     s.screen->VideoBtn = &video.object();
     pulse(video.object(), 0.9f);
     addOfferCountdown(*card.parent(), card, video.object());
@@ -355,8 +370,9 @@ Object& rateUs(Scene& s) {
         picture(card, "Star" + std::to_string(i), "star_full", {-160.0f + 80.0f * i, 40}, {72, 72});
     wide(card, "Rate", "button_primary", {-122, -92}, "Rate us", *s.screen, "RatePressedDelay",
          0.72f);
-    wide(card, "Later", "button_secondary", {122, -92}, "Later", *s.screen, "RateLaterPressedDelay",
-         0.72f);
+    Button& later = wide(card, "Later", "button_secondary", {122, -92}, "Later", *s.screen,
+                         "RateLaterPressedDelay", 0.72f);
+    ui::keys(later.object(), {"Escape"});
     return *card.parent();
 }
 
@@ -390,6 +406,18 @@ void buildPanels(Scene& s) {
     screen.rateUsPopup = &rateUs(s);
     screen.RateUsLink = web::kRateUs;
     coinBurst(s);
+    buildSettings(s);
+}
+
+void buildSettings(Scene& s) {
+    SettingsMenu& settings = *s.settings;
+    ui::settingsPanel(*s.panels, settings);
+    // The privacy question again, over the settings.
+    SplashManage& privacy = settings.object().add<SplashManage>();
+    privacy.MainMenuName = "MainMenu";
+    Object& terms = ui::consentPanel(*s.panels, privacy);
+    privacy.TermsPanel = &terms;
+    settings.PrivacyPanel = &terms;
 }
 
 }  // namespace tilltime::gameplay

@@ -2,6 +2,7 @@
 // paper tape that echoes the keys. Locked keys are greyed; the one to press next is lit, with
 // a hand under it while the player is learning.
 
+#include "engine/input/key_shortcut.hpp"
 #include "engine/render/assets.hpp"
 #include "game/checkout/calculator.hpp"
 #include "game/checkout/payment_choice.hpp"
@@ -30,14 +31,15 @@ struct Key {
     const char* name;
     const char* label;
     int fontSize;
+    std::array<const char*, 2> keys;  // on the keyboard (nullptr for none)
 };
 
 // Three columns over four rows of the keypad plate.
 constexpr std::array<std::array<Key, 3>, 4> kKeypad{{
-    {{{"7", "7", 44}, {"8", "8", 44}, {"9", "9", 44}}},
-    {{{"4", "4", 44}, {"5", "5", 44}, {"6", "6", 44}}},
-    {{{"1", "1", 44}, {"2", "2", 44}, {"3", "3", 44}}},
-    {{{"0", "0", 44}, {"Plus", "+", 56}, {"Total", "TOTAL", 24}}},
+    {{{"7", "7", 44, {"7"}}, {"8", "8", 44, {"8"}}, {"9", "9", 44, {"9"}}}},
+    {{{"4", "4", 44, {"4"}}, {"5", "5", 44, {"5"}}, {"6", "6", 44, {"6"}}}},
+    {{{"1", "1", 44, {"1"}}, {"2", "2", 44, {"2"}}, {"3", "3", 44, {"3"}}}},
+    {{{"0", "0", 44, {"0"}}, {"Plus", "+", 56, {"Plus"}}, {"Total", "TOTAL", 24, {"Return", "T"}}}},
 }};
 
 Object& addKey(Scene& s, Object& till, const Key& key, Vec2 at) {
@@ -59,6 +61,10 @@ Object& addKey(Scene& s, Object& till, const Key& key, Vec2 at) {
     label.size = {90, 64};
     label.color = ui::kInk;
     handHint(o, "Hand", 0.9f).setActive(false);  // the key's hint is its first child
+    // Only the key the till has unlocked takes a press of these.
+    KeyShortcut& shortcut = o.add<KeyShortcut>();
+    for (const char* name : key.keys)
+        if (name) shortcut.keys.emplace_back(name);
 
     button.onClick.add(*s.till, "InputFromCalculator", Arg{Ref<Object>(&o)});
     button.onClick.add(soundCue(o, "key", 0.8f), "Play");

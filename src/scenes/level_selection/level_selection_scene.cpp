@@ -7,6 +7,7 @@
 #include "scenes/level_selection/level_selection_scene.hpp"
 
 #include "engine/audio/audio.hpp"
+#include "engine/input/key_shortcut.hpp"
 #include "engine/render/assets.hpp"
 #include "engine/tween/tweener.hpp"
 #include "game/menus/back_key.hpp"
@@ -105,6 +106,8 @@ void tile(Object& grid, LevelSelectionManager& manager, int level) {
     Image& ring = level_selection::picture(o, "NextRing", "level_tile_ring", {0, 0},
                                            {kTileSize * 1.15f, kTileSize * 1.15f});
     level_selection::pulse(ring.object());
+    ui::keys(ring.object(), {"Return", "Space"});  // the level marked to play next
+    ring.object().get<KeyShortcut>()->target = &o;
     ring.object().setActive(false);
 
     Image& lock = ui::image(o, "Lock", "level_tile_locked", {0, 0}, {kTileSize, kTileSize});

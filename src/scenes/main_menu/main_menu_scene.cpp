@@ -4,7 +4,9 @@
 #include "engine/render/assets.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/tween/tweener.hpp"
+#include "game/menus/game_player_prefs.hpp"
 #include "game/menus/main_menu_manager.hpp"
+#include "game/menus/settings_menu.hpp"
 #include "game/menus/splash_manage.hpp"
 #include "game/presentation/show_hide.hpp"
 #include "game/presentation/sprite_animation.hpp"
@@ -15,6 +17,7 @@
 #include "scenes/common/consent_panel.hpp"
 #include "scenes/common/game_assets.hpp"
 #include "scenes/common/menu_button.hpp"
+#include "scenes/common/settings_panel.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/common/web_addresses.hpp"
 #include "scenes/main_menu/main_menu_services.hpp"
@@ -23,8 +26,8 @@ namespace tilltime {
 
 namespace {
 
-// Where the sign hangs from the awning, and the row of round buttons under Play. The row has
-// room for a third button between the two.
+// Where the sign hangs from the awning, and the row of round buttons under Play: more games,
+// settings and privacy.
 constexpr Vec2 kSignHook{0, 252};
 constexpr float kIconRowY = -174;
 constexpr float kIconSpacing = 150;
@@ -81,7 +84,7 @@ void titleSign(Object& canvas) {
 
 // A round icon button with a caption under it.
 Button& iconButton(Object& canvas, std::string name, std::string_view icon, float x,
-                   std::string caption, MainMenuManager& menu, std::string_view op) {
+                   std::string caption, Component& menu, std::string_view op) {
     Button& b = ui::menuButton(canvas, name, icon, {x, kIconRowY}, 0.8f, {}, 0, menu, op);
     ui::label(b.object(), "Caption", std::move(caption), 30, {0, -84}, {260, 44}, ui::kInk);
     return b;
@@ -91,8 +94,9 @@ Object& exitPanel(Object& canvas, MainMenuManager& menu) {
     Object& card = ui::panel(canvas, "ExitPanel", "panel_small", "Leaving so soon?");
     ui::label(card, "Question", "Your customers will miss you!\nQuit the game?", 32, {0, 36},
               {500, 96}, ui::kInk, false);
-    ui::menuButton(card, "Stay", "button_primary", {-125, -92}, 0.72f, "Stay", 40, menu,
-                   "StayDelay");
+    Button& stay = ui::menuButton(card, "Stay", "button_primary", {-125, -92}, 0.72f, "Stay", 40,
+                                  menu, "StayDelay");
+    ui::keys(stay.object(), {"Return", "Space"});
     ui::menuButton(card, "Quit", "button_secondary", {125, -92}, 0.72f, "Quit", 40, menu,
                    "QuitDelay");
     return *card.parent();
@@ -123,6 +127,7 @@ void buildMainMenu(World& world) {
     tune.loop = true;
     tune.playOnAwake = true;
     tune.volume = 0.5f;
+    tune.group = AudioGroup::Music;
     menu.BeforeGpMusic = &music;
 
     SplashManage& privacy = world.createObject("PrivacyManager").add<SplashManage>();
@@ -138,7 +143,9 @@ void buildMainMenu(World& world) {
     passerBy(canvas, 3, 14.5f);
     titleSign(canvas);
 
-    ui::menuButton(canvas, "Play", "button_primary", {0, -52}, 1.3f, "Play", 60, menu, "PlayDelay");
+    Button& play = ui::menuButton(canvas, "Play", "button_primary", {0, -52}, 1.3f, "Play", 60,
+                                  menu, "PlayDelay");
+    ui::keys(play.object(), {"Return", "Space"});
     iconButton(canvas, "MoreGames", "icon_more_games", -kIconSpacing, "More games", menu,
                "MoreGamesDelay");
     Button& privacyButton = iconButton(canvas, "Privacy", "icon_privacy", kIconSpacing, "Privacy",
@@ -147,7 +154,18 @@ void buildMainMenu(World& world) {
     privacy.PrivacyButton = &privacyButton.object();
     main_menu::addIconAds(canvas);
 
+    // The settings, under the consent panel its privacy button opens.
+    Object& settingsObject = world.createObject("SettingsMenu");
+    SettingsMenu& settings = settingsObject.add<SettingsMenu>();
+    settings.audioSource = &effects;
+    settings.BtnClick = audio.clip("click");
+    settings.PopUp = audio.clip("popup");
+    settings.store = &settingsObject.add<GamePlayerPrefs>();  // its clear-all resets
+    iconButton(canvas, "Settings", "icon_settings", 0, "Settings", settings, "Open");
+    ui::settingsPanel(canvas, settings);
+
     Object& terms = ui::consentPanel(canvas, privacy);
+    settings.PrivacyPanel = &terms;
     privacy.TermsPanel = &terms;
     privacyButton.onClick.add(menu, "PopUpSound");
     privacyButton.onClick.add(terms.add<ShowHide>(), "Show");
