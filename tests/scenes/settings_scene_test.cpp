@@ -3,6 +3,7 @@
 // pause panel's restart and settings work on a frozen level.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,13 @@ class SettingsScene : public GamePlayScene {
   protected:
     SettingsScene() {
         MainMenuManager::Once = 0;
-        w.trace().addSink([this](std::string_view kind, const Json& fields) {
-            if (kind == "sound") sounds.push_back(fields.str());
-            if (kind == "scene") scenes.push_back(w.scenes().activeName());
-        });
+        // The world outlives this class's fields and still sounds as it goes: the sink keeps
+        // its own share of what it writes to.
+        w.trace().addSink(
+            [heard = heard_, seen = seen_, this](std::string_view kind, const Json& fields) {
+                if (kind == "sound") heard->push_back(fields.str());
+                if (kind == "scene") seen->push_back(w.scenes().activeName());
+            });
     }
     ~SettingsScene() override { MainMenuManager::Once = 0; }
 
@@ -42,7 +46,9 @@ class SettingsScene : public GamePlayScene {
     Prefs& prefs() { return w.prefs(); }
     const std::string menuSettings = "/MenuCanvas/SettingsPanel/Card/";
 
-    Lines sounds, scenes;
+    std::shared_ptr<Lines> heard_ = std::make_shared<Lines>(), seen_ = std::make_shared<Lines>();
+    Lines& sounds = *heard_;
+    Lines& scenes = *seen_;
 };
 
 TEST_F(SettingsScene, EachSwitchActsAtOnceAndIsKept) {

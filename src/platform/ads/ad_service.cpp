@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/key_shortcut.hpp"
 #include "engine/render/assets.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/ui/button.hpp"
@@ -170,10 +171,14 @@ void AdService::awake() {
         Object& closeButton = child(card, "Close", {306, 212});
         closeButton.transform.scale = {0.5f, 0.5f, 1};
         addButton(closeButton, "icon_close", {112, 112}, *this, close);
+        // The keyboard closes them too: the video with Escape, the interstitial with its
+        // Continue (Escape stays the game's back key under it).
+        if (!interstitial) closeButton.add<KeyShortcut>().keys = {"Escape"};
         if (interstitial) {
             Object& go = child(card, "Continue", {150, -150});
             go.transform.scale = {0.85f, 0.85f, 1};
             addButton(go, "button_primary", {320, 96}, *this, close);
+            go.add<KeyShortcut>().keys = {"Space", "Return"};
             addText(go.createChild("Label"), "Continue", 34, {300, 80}, kInk);
         } else {
             addText(child(card, "Countdown", {150, -150}), "", 24, {400, 90}, kMuted);

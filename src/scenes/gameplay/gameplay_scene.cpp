@@ -5,6 +5,7 @@
 #include "game/gameplay/main_script.hpp"
 #include "game/gameplay/market_scroller.hpp"
 #include "game/level/clock_revive.hpp"
+#include "game/level/pause_when_away.hpp"
 #include "game/level/ui_helper.hpp"
 #include "game/menus/game_player_prefs.hpp"
 #include "game/menus/settings_menu.hpp"
@@ -59,6 +60,7 @@ void addManager(gameplay::Scene& s) {
     screen.popUp = audio.clip("popup");
     screen.fail = audio.clip("fail");
     screen.success = audio.clip("success");
+    o.add<PauseWhenAway>();
     o.add<ClockRevive>();  // a video watched after a time-out gives the clock its time back
     GamePlayerPrefs& store = o.add<GamePlayerPrefs>();
     store.isUsingCash = true;
