@@ -4,6 +4,7 @@
 #include "scenes/gameplay/gameplay_scene.hpp"
 #include "scenes/level_selection/level_selection_scene.hpp"
 #include "scenes/main_menu/main_menu_scene.hpp"
+#include "scenes/mode_selection/mode_selection_scene.hpp"
 #include "scenes/showcase/showcase_scene.hpp"
 #include "scenes/splash/splash_scene.hpp"
 
@@ -15,6 +16,7 @@ void registerScenes(SceneManager& scenes) {
     scenes.add("MainMenu", buildMainMenu);
     scenes.add("LevelSelection", buildLevelSelection);
     scenes.add("GamePlay", buildGamePlay);
+    scenes.add("ModeSelection", buildModeSelection);
     // The engine's drawing at a glance, for checking a backend.
     scenes.add("Showcase", buildShowcase);
 }

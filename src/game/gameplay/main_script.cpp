@@ -13,6 +13,7 @@
 #include "game/menus/game_player_prefs.hpp"
 #include "game/presentation/sprite_animation.hpp"
 #include "game/state/constants.hpp"
+#include "game/state/play_mode.hpp"
 #include "game/state/shop_facts.hpp"
 
 namespace tilltime {
@@ -489,7 +490,8 @@ void MainScript::setMyBool() {
 
 void MainScript::Patience() {
     if (Constants::levelHalted() || !visitOpen_) return;
-    if (UIHelper::objectiveShowing()) return;  // nobody waits while the player reads
+    if (UIHelper::objectiveShowing()) return;        // nobody waits while the player reads
+    if (PlayMode::relaxed(world().prefs())) return;  // in the relaxed mode nobody tires
     Image* bar = patienceBar();
     if (!bar) return;
     const float divider = static_cast<float>(patienceDivider < 1 ? 1 : patienceDivider);

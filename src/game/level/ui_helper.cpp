@@ -4,6 +4,7 @@
 #include "game/gameplay/main_script.hpp"
 #include "game/menus/game_player_prefs.hpp"
 #include "game/state/constants.hpp"
+#include "game/state/play_mode.hpp"
 #include "platform/ads/ad_service.hpp"
 
 namespace tilltime {
@@ -212,15 +213,18 @@ void UIHelper::levelCompleteFunction() {
     Constants::isLevelCompleted = true;
     Constants::LevelCompleteCounter += 1;
 
+    // A relaxed level is won without stars: it shows none and keeps the best ones as they are.
+    const bool relaxed = PlayMode::relaxed(prefs);
     static const char* const kStarLines[] = {"1 Star", "2 Stars", "3 Stars"};
-    if (Constants::StarCount >= 1 && Constants::StarCount <= 3) {
+    if (!relaxed && Constants::StarCount >= 1 && Constants::StarCount <= 3) {
         for (int i = 0; i < Constants::StarCount && i < static_cast<int>(Stars.size()); ++i)
             if (Object* star = Stars[static_cast<std::size_t>(i)].get()) star->setActive(true);
         log().info(kStarLines[Constants::StarCount - 1]);
     }
 
     const std::string starsKey = "Stars" + std::to_string(Constants::LevelNumber);
-    if (prefs.get(starsKey) < Constants::StarCount) prefs.set(starsKey, Constants::StarCount);
+    if (!relaxed && prefs.get(starsKey) < Constants::StarCount)
+        prefs.set(starsKey, Constants::StarCount);
     log().info("Level Complete");
 
     if (Object* panel = successPopUp.get()) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/render/assets.hpp"
 #include "game/gameplay/main_script.hpp"
 #include "game/level/count_down.hpp"
 #include "game/level/ui_helper.hpp"
@@ -12,6 +13,7 @@
 #include "game/presentation/pop_in.hpp"
 #include "game/presentation/toast.hpp"
 #include "game/state/constants.hpp"
+#include "game/state/play_mode.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/gameplay/gameplay_builders.hpp"
 
@@ -47,6 +49,15 @@ void addClock(Object& hud) {
     CountDown& countDown = clock.add<CountDown>();
     countDown.textObj = &face;
     // Its own rating stays unused: the level's stars are the customer loop's.
+    if (PlayMode::relaxed(hud.world().prefs())) {
+        // No clock in the relaxed mode: the pill says which mode this is instead.
+        countDown.setEnabled(false);
+        face.text = "Relaxed";
+        face.fontSize = 32;
+        clock.find("Icon")->get<Image>()->sprite =
+            hud.world().service<Assets>().sprite("mode_relaxed");
+        clock.find("Icon")->transform.scale = {0.5f, 0.5f, 1};
+    }
 }
 
 // "Customer left!" for a moment, with the sound of them walking out in a huff.

@@ -25,6 +25,7 @@
 #include "game/presentation/tongue_tween.hpp"
 #include "game/presentation/vfx_controller.hpp"
 #include "game/state/constants.hpp"
+#include "game/state/play_mode.hpp"
 #include "scenes/common/consent_panel.hpp"
 #include "scenes/common/settings_panel.hpp"
 #include "scenes/common/ui_build.hpp"
@@ -237,6 +238,12 @@ Object& success(Scene& s, const std::vector<Customers>& table) {
     stars.transform.position = {kStarsAt.x, kStarsAt.y, 0};
     for (std::size_t i = 0; i < kStars.size(); ++i) addStar(stars, i, reveal);
     addStarEffects(s, root, card, stars);
+    // A relaxed level wins no stars: the panel says so where they would be.
+    if (PlayMode::relaxed(s.world->prefs())) {
+        stars.setActive(false);
+        picture(card, "RelaxedIcon", "mode_relaxed", {-150, 124}, {96, 96});
+        caption(card, "Relaxed", "Relaxed mode: no stars", 34, {60, 124}, {360, 60}, ui::kInk);
+    }
     const int customers = customersOf(table);
     line(card, "ServedLabel", "customer_icon", {-190, 34}, "Customers served", 32);
     Text& served = caption(card, "Served", "0", 38, {150, 34}, {70, 56}, ui::kInk);

@@ -12,6 +12,7 @@
 #include "engine/tween/tweener.hpp"
 #include "game/menus/back_key.hpp"
 #include "game/menus/level_selection_manager.hpp"
+#include "game/menus/mode_badge.hpp"
 #include "game/menus/next_level_marker.hpp"
 #include "scenes/common/game_assets.hpp"
 #include "scenes/common/menu_button.hpp"
@@ -134,6 +135,31 @@ void addBoard(Object& screen, LevelSelectionManager& manager) {
     for (int level = 1; level <= kLevelCount; ++level) tile(grid, manager, level);
 }
 
+// Right of the board: the mode the grid chooses levels for, a tap away from the mode screen.
+void addModeButton(Object& screen, LevelSelectionManager& manager) {
+    constexpr Vec2 kAt{548, 196};
+    Text& caption = level_selection::caption(screen, "ModeCaption", "Mode", 28, kAt + Vec2{0, 74},
+                                             {180, 40}, ui::kInk);
+    caption.outline = Color::white();
+    Image& icon = ui::image(screen, "Mode", "mode_classic", kAt, {104, 104});
+    Button& b = icon.object().add<Button>();
+    Text& label =
+        level_selection::caption(icon.object(), "Label", "", 34, {0, -76}, {190, 44}, ui::kInk);
+    label.outline = Color::white();
+    ModeBadge& badge = b.object().add<ModeBadge>();
+    Assets& assets = screen.world().service<Assets>();
+    badge.label = &label;
+    badge.icon = &icon;
+    badge.classicIcon = assets.sprite("mode_classic");
+    badge.relaxedIcon = assets.sprite("mode_relaxed");
+    badge.audioSource = manager.audioSource;
+    badge.BtnClick = manager.BtnClick;
+    badge.OnOpenLevelLoad = "ModeSelection";
+    ui::pressFeedback(b);
+    b.onClick.add(badge, "OpenDelay");
+    ui::keys(b.object(), {"M"});
+}
+
 void addBackButton(Object& screen, LevelSelectionManager& manager) {
     constexpr float kScale = 0.72f;
     Button& back = ui::button(screen, "Back", "icon_back_arrow", {-574, 294});
@@ -153,6 +179,7 @@ void buildLevelSelection(World& world) {
     addBackdrop(screen);
     addBoard(screen, manager);
     addBackButton(screen, manager);
+    addModeButton(screen, manager);
     level_selection::addServices(screen, manager);
 
     Object& loading = screenCanvas(world, "LoadingScreen", 30);
