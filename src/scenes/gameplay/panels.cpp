@@ -142,7 +142,9 @@ Object& pause(Scene& s) {
     wide(card, "Home", "button_secondary", {0, -110}, "Main menu", *s.screen, "PauseHomeDelay",
          0.9f);
     round(card, "Restart", "icon_restart", {-215, -8}, *s.screen, "PauseRestartDelay", 0.7f);
-    round(card, "Settings", "icon_settings", {215, -8}, *s.settings, "Open", 0.7f);
+    Button& settings =
+        round(card, "Settings", "icon_settings", {215, -8}, *s.settings, "Open", 0.7f);
+    ui::keys(settings.object(), {"S"});
     return *card.parent();
 }
 

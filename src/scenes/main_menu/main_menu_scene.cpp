@@ -161,7 +161,9 @@ void buildMainMenu(World& world) {
     settings.BtnClick = audio.clip("click");
     settings.PopUp = audio.clip("popup");
     settings.store = &settingsObject.add<GamePlayerPrefs>();  // its clear-all resets
-    iconButton(canvas, "Settings", "icon_settings", 0, "Settings", settings, "Open");
+    Button& settingsButton =
+        iconButton(canvas, "Settings", "icon_settings", 0, "Settings", settings, "Open");
+    ui::keys(settingsButton.object(), {"S"});
     ui::settingsPanel(canvas, settings);
 
     Object& terms = ui::consentPanel(canvas, privacy);
