@@ -152,8 +152,17 @@ void SdlWindow::toggleFullscreen() {
 void SdlWindow::setIcon(const std::string& sprite, World& world, SurfaceSource& source) {
     if (sprite.empty()) return;
     const SpritePtr picture = world.service<Assets>().sprite(sprite);
-    SDL_Surface* icon = picture ? source.surface(picture->texture) : nullptr;
-    if (icon) SDL_SetWindowIcon(window_.get(), icon);  // SDL keeps its own copy
+    SDL_Surface* full = picture ? source.surface(picture->texture) : nullptr;
+    if (!full) return;
+    // Window managers show icons small; a 64-pixel one also keeps the X property short.
+    constexpr int kIconSize = 64;
+    SurfacePtr icon(SDL_CreateRGBSurfaceWithFormat(0, kIconSize, kIconSize, 32, kPixelFormat));
+    if (!icon) return;
+    SDL_SetSurfaceBlendMode(full, SDL_BLENDMODE_NONE);
+    SDL_Rect to{0, 0, kIconSize, kIconSize};
+    const bool scaled = SDL_BlitScaled(full, nullptr, icon.get(), &to) == 0;
+    SDL_SetSurfaceBlendMode(full, SDL_BLENDMODE_BLEND);
+    if (scaled) SDL_SetWindowIcon(window_.get(), icon.get());  // SDL keeps its own copy
 }
 
 void SdlWindow::follow(WindowState& state) {
