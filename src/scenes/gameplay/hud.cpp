@@ -56,7 +56,6 @@ void addClock(Object& hud) {
         face.fontSize = 32;
         clock.find("Icon")->get<Image>()->sprite =
             hud.world().service<Assets>().sprite("mode_relaxed");
-        clock.find("Icon")->transform.scale = {0.5f, 0.5f, 1};
     }
 }
 
