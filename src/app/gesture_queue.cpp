@@ -5,15 +5,21 @@
 namespace tilltime {
 
 void GestureQueue::tap(Vec2 at) {
-    events_.push_back({Kind::Down, at});
-    events_.push_back({Kind::Up, at});
+    events_.push_back({Kind::Down, at, {}});
+    events_.push_back({Kind::Up, at, {}});
 }
 
 void GestureQueue::drag(Vec2 from, Vec2 to) {
-    events_.push_back({Kind::Down, from});
+    events_.push_back({Kind::Down, from, {}});
     for (int i = 1; i <= kDragSteps; ++i)
-        events_.push_back({Kind::Move, from + (to - from) * (static_cast<float>(i) / kDragSteps)});
-    events_.push_back({Kind::Up, to});
+        events_.push_back(
+            {Kind::Move, from + (to - from) * (static_cast<float>(i) / kDragSteps), {}});
+    events_.push_back({Kind::Up, to, {}});
+}
+
+void GestureQueue::key(std::string name) {
+    events_.push_back({Kind::KeyDown, {}, name});
+    events_.push_back({Kind::KeyUp, {}, std::move(name)});
 }
 
 bool GestureQueue::feed(Input& input) {
@@ -29,6 +35,12 @@ bool GestureQueue::feed(Input& input) {
             break;
         case Kind::Up:
             input.pointerUp(e.at);
+            break;
+        case Kind::KeyDown:
+            input.keyDown(e.key);
+            break;
+        case Kind::KeyUp:
+            input.keyUp(e.key);
             break;
     }
     return true;

@@ -223,9 +223,8 @@ void Monkey::nextEvent() {
     } else if (roll < 90) {
         const char* key =
             kKeys[static_cast<std::size_t>(uniform(0, static_cast<int>(kKeys.size()) - 1))];
-        world_.service<Input>().keyDown(key);
-        writeLine(std::string("key ") + key, 1);
-        return;
+        queue_.key(key);
+        writeLine(std::string("key ") + key, 2);
     } else {
         idle_ = uniform(30, 600);  // time passes: patience drains, clocks run, panels open
         return;
