@@ -1,12 +1,14 @@
 // The splash and the main menu as built for the game, headless, driven by taps through the real
 // pointer routing, keys and time: the consent question on the first launch, the logo, the
-// menu's privacy panel, the exit prompt, play, and the menu music across scene loads.
+// menu's privacy panel, the credits, the passers-by, the exit prompt, play, and the menu music
+// across scene loads.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "game/menus/main_menu_manager.hpp"
 #include "scenes/common/web_addresses.hpp"
 #include "scenes/gameplay_fixture.hpp"
@@ -228,8 +230,12 @@ TEST_F(MenuScenes, EveryMenuButtonDipsAndSoundsWhenPressed) {
         if (kind == "sound" && fields.str().find("oneshot") != std::string::npos) ++sounds;
     });
     const float yesAtRest = at("/MenuCanvas/TermsPanel/Card/Yes").transform.scale.x;
-    const Lines buttons = {"/MenuCanvas/MoreGames", "/MenuCanvas/Privacy",
-                           "/MenuCanvas/TermsPanel/Card/Yes", "/MenuCanvas/Play"};
+    const Lines buttons = {"/MenuCanvas/MoreGames",
+                           "/MenuCanvas/Privacy",
+                           "/MenuCanvas/TermsPanel/Card/Yes",
+                           "/MenuCanvas/Credits",
+                           "/MenuCanvas/CreditsPanel/Card/Close",
+                           "/MenuCanvas/Play"};
     for (const std::string& path : buttons) {
         SCOPED_TRACE(path);
         Object& b = at(path);
@@ -249,8 +255,9 @@ TEST_F(MenuScenes, EveryMenuButtonDipsAndSoundsWhenPressed) {
     EXPECT_FLOAT_EQ(at("/MenuCanvas/TermsPanel/Card/Yes").transform.scale.x, yesAtRest);
 }
 
-// Now and then a customer strolls by on the pavement, behind the buttons: a tap still lands.
-TEST_F(MenuScenes, CustomersStrollPastTheShopWithoutTakingATap) {
+// Now and then a customer strolls by on the pavement, behind the buttons: a tap on a button
+// still lands on the button.
+TEST_F(MenuScenes, CustomersStrollPastTheShopBehindTheButtons) {
     load("MainMenu");
     Object& stroller = at("/MenuCanvas/PasserBy1");
     const auto onScreen = [&] { return std::abs(stroller.transform.position.x) < 640; };
@@ -260,17 +267,73 @@ TEST_F(MenuScenes, CustomersStrollPastTheShopWithoutTakingATap) {
     const float x = stroller.transform.position.x;
     wait(1);
     EXPECT_GT(stroller.transform.position.x, x + 60) << "walking to the right";
-    for (const char* button : {"/MenuCanvas/Play", "/MenuCanvas/MoreGames", "/MenuCanvas/Privacy"})
+    for (const char* button : {"/MenuCanvas/Play", "/MenuCanvas/MoreGames", "/MenuCanvas/Privacy",
+                               "/MenuCanvas/Credits"})
         EXPECT_TRUE(tappable(at(button))) << button;
     wait(20);
     EXPECT_FALSE(onScreen()) << "gone again until the next stroll";
 }
 
+// A passer-by held down under the finger darkens, and once let go says hello for a moment.
+TEST_F(MenuScenes, APasserByTintsWhilePressedAndSaysHiOnceLetGo) {
+    load("MainMenu");
+    wait(5);
+    Object& figure = at("/MenuCanvas/PasserBy1/Figure");
+    Object& hello = at("/MenuCanvas/PasserBy1/Hello");
+    const Image& body = *figure.get<Image>();
+    ASSERT_TRUE(tappable(figure));
+    EXPECT_FALSE(hello.activeInHierarchy());
+    const Vec2 finger = *hitAreaCenter(figure);
+    w.service<Input>().pointerDown(finger);
+    frames(3);
+    EXPECT_LT(body.color.r, 0.9f) << "tinted while held";
+    EXPECT_FALSE(hello.activeInHierarchy()) << "nothing said before the finger lifts";
+    w.service<Input>().pointerUp(finger);
+    frames(1);
+    EXPECT_FLOAT_EQ(body.color.r, 1.0f) << "its own colour again once let go";
+    EXPECT_TRUE(hello.activeInHierarchy());
+    EXPECT_EQ(hello.find("Text")->get<Text>()->text, "Hi!");
+    wait(2);
+    EXPECT_FALSE(hello.activeInHierarchy()) << "the greeting goes by itself";
+    EXPECT_FALSE(active("/MenuCanvas/CreditsPanel"));
+    EXPECT_EQ(w.scenes().activeName(), "MainMenu");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The credits open from their round button; the list, taller than its view, glides from its
+// end up to its top by itself, and the close button puts the panel away.
+TEST_F(MenuScenes, TheCreditsOpenFromTheirButtonGlideByThemselvesAndClose) {
+    w.prefs().set("TermsShown", 1);
+    load("MainMenu");
+    EXPECT_FALSE(active("/MenuCanvas/CreditsPanel"));
+    tap("/MenuCanvas/Credits");
+    wait(0.4);
+    ASSERT_TRUE(active("/MenuCanvas/CreditsPanel"));
+    const ScrollRect& list = *at("/MenuCanvas/CreditsPanel/Card/List").get<ScrollRect>();
+    EXPECT_GT(list.contentSize.y, list.viewportSize.y) << "a list longer than its view";
+    float before = list.verticalNormalizedPosition();
+    EXPECT_LT(before, 0.1f) << "setting off from the list's end";
+    for (int second = 0; second < 3; ++second) {
+        wait(1);
+        const float now = list.verticalNormalizedPosition();
+        EXPECT_GT(now, before) << "still gliding after " << second + 1 << " s";
+        before = now;
+    }
+    wait(10);
+    EXPECT_FLOAT_EQ(list.verticalNormalizedPosition(), 1.0f) << "at rest at the top";
+    tap("/MenuCanvas/CreditsPanel/Card/Close");
+    wait(0.5);
+    EXPECT_FALSE(active("/MenuCanvas/CreditsPanel"));
+    EXPECT_TRUE(tappable(at("/MenuCanvas/Credits")));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(MenuScenes, NothingThePlayerTapsLiesUnderTheAdBanner) {
     for (const char* scene : {"Splash", "MainMenu"}) {
         load(scene);
-        for (const char* panel : {"/SplashCanvas/TermsPanel", "/MenuCanvas/TermsPanel",
-                                  "/MenuCanvas/ExitPanel", "/MenuCanvas/Privacy"})
+        for (const char* panel :
+             {"/SplashCanvas/TermsPanel", "/MenuCanvas/TermsPanel", "/MenuCanvas/ExitPanel",
+              "/MenuCanvas/Privacy", "/MenuCanvas/CreditsPanel"})
             if (Object* o = w.findByPath(panel)) o->setActive(true);
         wait(0.5);
         Lines low;

@@ -184,6 +184,24 @@ void moreGamesGlyph(Canvas& c, Point o) {
     c.rect(o.x + 3, o.y + 3, 20, 20, 6, solid(ink::sunflower));
 }
 
+// A heart: the credits, the thanks to everyone who made the game.
+void creditsGlyph(Canvas& c, Point o) {
+    PathBuilder heart;
+    heart.moveTo({o.x, o.y + 25})
+        .quadTo({o.x - 30, o.y + 2}, {o.x - 25, o.y - 12})
+        .quadTo({o.x - 18, o.y - 30}, {o.x, o.y - 15})
+        .quadTo({o.x + 18, o.y - 30}, {o.x + 25, o.y - 12})
+        .quadTo({o.x + 30, o.y + 2}, {o.x, o.y + 25})
+        .close();
+    const std::string d = heart.str();
+    drawGlyph(c, [&](Canvas& cv, const Pen& pen) {
+        Paint p = pen.fill();
+        p.stroke = pen.colour;
+        p.strokeWidth = 2 + pen.extra;
+        cv.path(d, p);
+    });
+}
+
 // A shield with a tick: privacy and consent.
 void privacyGlyph(Canvas& c, Point o) {
     PathBuilder shield;
@@ -306,6 +324,7 @@ void addIcons(SvgAssets& out) {
                              [](Canvas& c, Point o) { arrowGlyph(c, o, 1); }));
     out.push_back(iconButton("icon_more_games", skyButton(), 112, moreGamesGlyph));
     out.push_back(iconButton("icon_privacy", skyButton(), 112, privacyGlyph));
+    out.push_back(iconButton("icon_credits", skyButton(), 112, creditsGlyph));
     out.push_back(star("star_full", true));
     out.push_back(star("star_empty", false));
     out.push_back(coinIcon());

@@ -20,6 +20,7 @@
 #include "scenes/common/settings_panel.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/common/web_addresses.hpp"
+#include "scenes/main_menu/main_menu_extras.hpp"
 #include "scenes/main_menu/main_menu_services.hpp"
 
 namespace tilltime {
@@ -32,8 +33,9 @@ constexpr Vec2 kSignHook{0, 252};
 constexpr float kIconRowY = -174;
 constexpr float kIconSpacing = 150;
 
-// Customers stroll past the shop now and then: each walks the pavement from off the left edge
-// to off the right at a stroller's pace, then takes a while before coming by again.
+// Customers stroll past the shop now and then, and say hello when tapped: each walks the pavement
+// from off the left edge to off the right at a stroller's pace, then takes a while before coming by
+// again.
 constexpr float kPavementY = -292;
 constexpr float kStrollerScale = 0.8f;
 constexpr float kStrollFromX = -900, kStrollToX = 2700;  // well past the edge: a pause
@@ -55,7 +57,7 @@ void passerBy(Object& canvas, int look, float delay) {
     const std::string name = "customer" + std::to_string(look) + "_walk";
     ui::image(o, "Shadow", "shadow", {0, 6}).raycastTarget = false;
     Image& figure = ui::image(o, "Figure", name + "0", {0, art::kCustomerHeight / 2.0f});
-    figure.raycastTarget = false;
+    main_menu::greetOnTap(o, figure.object());
     SpriteAnimation& steps = figure.object().add<SpriteAnimation>();
     for (int f = 0; f < art::kWalkFrames; ++f)
         steps.frames.push_back(assets.sprite(name + std::to_string(f)));
@@ -153,6 +155,7 @@ void buildMainMenu(World& world) {
     privacyButton.object().setActive(false);  // shown by the privacy manager as it starts
     privacy.PrivacyButton = &privacyButton.object();
     main_menu::addIconAds(canvas);
+    main_menu::addCredits(canvas, menu);
 
     // The settings, under the consent panel its privacy button opens.
     Object& settingsObject = world.createObject("SettingsMenu");
