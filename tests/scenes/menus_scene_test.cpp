@@ -43,8 +43,11 @@ class MenuScenes : public GamePlayScene {
         w.scenes().applyPending();
         frames(1);
     }
+    // A key pressed in one frame and let go in the next, as a player's press.
     void key(const char* name) {
         w.service<Input>().keyDown(name);
+        frames(1);
+        w.service<Input>().keyUp(name);
         frames(1);
     }
     std::optional<bool> consentGiven() const {
@@ -325,6 +328,15 @@ TEST_F(MenuScenes, TheCreditsOpenFromTheirButtonGlideByThemselvesAndClose) {
     wait(0.5);
     EXPECT_FALSE(active("/MenuCanvas/CreditsPanel"));
     EXPECT_TRUE(tappable(at("/MenuCanvas/Credits")));
+
+    // The back key closes them too, and the game's exit prompt stays shut.
+    tap("/MenuCanvas/Credits");
+    wait(0.4);
+    ASSERT_TRUE(active("/MenuCanvas/CreditsPanel"));
+    key("Escape");
+    wait(0.5);
+    EXPECT_FALSE(active("/MenuCanvas/CreditsPanel"));
+    EXPECT_FALSE(active("/MenuCanvas/ExitPanel"));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

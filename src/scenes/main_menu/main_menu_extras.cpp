@@ -84,9 +84,10 @@ void addCredits(Object& canvas, MainMenuManager& menu) {
     ShowHide& showHide = panel.add<ShowHide>();
     open.onClick.add(showHide, "Show");
     creditsList(card);
-    ui::menuButton(card, "Close", "icon_close", kCloseButton, 0.55f, {}, 0, menu,
-                   "ButtonClickSound")
-        .onClick.add(showHide, "Hide");
+    Button& close = ui::menuButton(card, "Close", "icon_close", kCloseButton, 0.55f, {}, 0, menu,
+                                   "ButtonClickSound");
+    close.onClick.add(showHide, "Hide");
+    ui::keys(close.object(), {"Escape"});  // the back key closes the credits, not the game
 }
 
 void greetOnTap(Object& passerBy, Object& figure) {
