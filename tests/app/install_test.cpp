@@ -18,13 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The [Desktop Entry] group of a desktop file as key → value.
 std::map<std::string, std::string> desktopEntry(const std::string& text) {
     std::map<std::string, std::string> keys;

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "app/trace_reader.hpp"
+#include "support/temp_dir.hpp"
 
 extern char** environ;
 
@@ -28,13 +29,6 @@ struct Outcome {
     std::string out;
     std::string err;
 };
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class ProgramTest : public ::testing::Test {
   protected:

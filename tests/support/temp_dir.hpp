@@ -24,4 +24,7 @@ class TempDir {
     std::filesystem::path path_;
 };
 
+// The whole of a file, byte for byte ("" when it cannot be read).
+std::string readFile(const std::filesystem::path& path);
+
 }  // namespace tilltime::test
