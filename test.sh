@@ -4,8 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure-packages.sh
-# Every core, but ninja starts no new job while the load is already that high, so runs on a
-# shared machine do not pile up.
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
@@ -14,13 +12,13 @@ tools/check-layers
 
 echo "== normal build =="
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILLTIME_WERROR=ON >/dev/null
-cmake --build build/release -j "$jobs" -- -l "$jobs"
+cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build =="
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTILLTIME_WERROR=ON \
   -DTILLTIME_SANITIZE=ON -DTILLTIME_BENCH=OFF >/dev/null
-cmake --build build/sanitize -j "$jobs" -- -l "$jobs"
+cmake --build build/sanitize -j "$jobs"
 # tests/lsan.supp names what system libraries keep until the process ends.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
