@@ -37,14 +37,13 @@ constexpr ModeCard kClassic{"Classic",
                             "Play Classic",
                             "ChooseClassicDelay",
                             "C"};
-constexpr ModeCard kRelaxed{
-    "Relaxed",
-    "Relaxed",
-    "mode_relaxed",
-    {"No clock, no hurry", "Nobody loses patience", "No stars to win"},
-    "Play Relaxed",
-    "ChooseRelaxedDelay",
-    "R"};
+constexpr ModeCard kRelaxed{"Relaxed",
+                            "Relaxed",
+                            "mode_relaxed",
+                            {"No clock, no hurry", "Nobody loses patience", "No stars to win"},
+                            "Play Relaxed",
+                            "ChooseRelaxedDelay",
+                            "R"};
 
 void addCamera(World& world) {
     Object& o = world.createObject("Main Camera");
