@@ -37,7 +37,7 @@
 #include "game/gameplay/main_script.hpp"
 #include "game/level/ui_helper.hpp"
 #include "game/state/constants.hpp"
-#include "scenes/gameplay/gameplay_scene.hpp"
+#include "scenes/scene_list.hpp"
 
 namespace tilltime {
 namespace {
@@ -64,7 +64,7 @@ class Shop {
         world.log().addSink([this](LogLevel level, const std::string& message) {
             if (level == LogLevel::Error && problem.empty()) problem = "logged: " + message;
         });
-        world.scenes().add("GamePlay", buildGamePlay);
+        registerScenes(world.scenes());  // GamePlay at its place in the build order
     }
     ~Shop() {
         world.service<Renderer>().setPainter(nullptr);
@@ -160,7 +160,11 @@ class Shop {
         bool reached = false;
         for (Object* hit = input.hitTest(*centre); hit && !reached; hit = hit->parent())
             reached = hit == o;
-        if (!reached) return fail(o->path() + " is covered or off the screen");
+        if (!reached) {
+            Object* top = input.hitTest(*centre);
+            return fail(o->path() + " is covered or off the screen" +
+                        (top ? " (" + top->path() + " is on top)" : ""));
+        }
         input.pointerDown(*centre);
         frames(1);
         input.pointerUp(*centre);
