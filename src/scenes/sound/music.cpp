@@ -75,24 +75,16 @@ enum Instrument : int { kMarimba, kMusicBox, kStab, kArp };
 // Marimba: the fundamental, the bar's fourth partial and a faint tenth, each fading at its own
 // rate (the higher, the faster).
 std::vector<float> marimba(int pitch) {
-    const double hz = noteHz(pitch);
-    std::vector<float> out(samplesFor(0.65), 0.0f);
-    addDecayingSine(out, hz, 1.0f, 0.22);
-    addDecayingSine(out, hz * 4.0, 0.3f, 0.06);
-    addDecayingSine(out, hz * 9.9, 0.08f, 0.015);
-    fadeEdges(out, 0.0015, 0.05);
-    return out;
+    constexpr std::array<Partial, 3> kBar{
+        {{1.0, 1.0f, 0.22}, {4.0, 0.3f, 0.06}, {9.9, 0.08f, 0.015}}};
+    return struckTone(noteHz(pitch), 0.65, kBar, 0.0015, 0.05);
 }
 
 // Music box: a pure tine with a second harmonic and a short, bright inharmonic ping on top.
 std::vector<float> musicBox(int pitch) {
-    const double hz = noteHz(pitch);
-    std::vector<float> out(samplesFor(1.3), 0.0f);
-    addDecayingSine(out, hz, 1.0f, 0.5);
-    addDecayingSine(out, hz * 2.0, 0.25f, 0.18);
-    addDecayingSine(out, hz * 5.43, 0.3f, 0.035);
-    fadeEdges(out, 0.002, 0.08);
-    return out;
+    constexpr std::array<Partial, 3> kTine{
+        {{1.0, 1.0f, 0.5}, {2.0, 0.25f, 0.18}, {5.43, 0.3f, 0.035}}};
+    return struckTone(noteHz(pitch), 1.3, kTine, 0.002, 0.08);
 }
 
 // Round bass: a sine with a little of its second and third harmonics so it carries on small
@@ -164,19 +156,10 @@ std::vector<float> kick() {
     return out;
 }
 
-// Shaker or snap: filtered noise with a fast fall.
+// Shaker (high-passed) or snap: filtered noise with a fast fall.
 std::vector<float> noiseBeat(double seconds, double hz, double q, double decay, bool high,
                              std::uint32_t seed) {
-    std::vector<float> out(samplesFor(seconds));
-    Noise noise(seed);
-    StateVariableFilter filter(hz, q);
-    const float k = decayFactor(decay);
-    float amp = 1.0f;
-    for (float& s : out) {
-        const StateVariableFilter::Out o = filter.process(noise.next());
-        s = amp * (high ? o.high : o.band);
-        amp *= k;
-    }
+    std::vector<float> out = filteredNoise(seconds, hz, q, decay, seed, high);
     fadeEdges(out, 0.0005, 0.005);
     return out;
 }
@@ -186,7 +169,12 @@ std::vector<float> noiseBeat(double seconds, double hz, double q, double decay, 
 // methods, so each song below reads as its score.
 class Loop {
   public:
-    Loop(int bpm, int bars) : grid_(bpm), track_(grid_.at(bars * 4), true), echo_(grid_.at(0.75)) {}
+    // One bar of four beats a chord.
+    Loop(int bpm, std::span<const Chord> chords)
+        : grid_(bpm),
+          chords_(chords),
+          track_(grid_.at(static_cast<double>(chords.size()) * 4), true),
+          echo_(grid_.at(0.75)) {}
 
     const Grid& grid() const { return grid_; }
     Track& track() { return track_; }
@@ -206,11 +194,18 @@ class Loop {
                 track_.mix(at + r * echo_, note, echo);
         }
     }
-    // A bar's bass line (intervals above the chord's root) from beat `base`.
-    void bassLine(std::span<const Note> line, const Chord& chord, double base, float gain) {
-        for (const Note& n : line) {
-            bass(chord.root + n.pitch, grid_.seconds(n.length), scratch_);
-            track_.mix(grid_.at(base + n.beat), scratch_, gain);
+    // Bar by bar: the bass line (intervals above the chord's root) at `bassGain`, then the
+    // song's own parts, `part(chord, base)` with `base` the bar's first beat.
+    template <class Part>
+    void bars(std::span<const Note> bassLine, float bassGain, Part part) {
+        for (std::size_t bar = 0; bar < chords_.size(); ++bar) {
+            const Chord& chord = chords_[bar];
+            const double base = 4.0 * static_cast<double>(bar);
+            for (const Note& n : bassLine) {
+                bass(chord.root + n.pitch, grid_.seconds(n.length), scratch_);
+                track_.mix(grid_.at(base + n.beat), scratch_, bassGain);
+            }
+            part(chord, base);
         }
     }
     // A pad of the chord's tones under the bar from beat `base`, `beats` long.
@@ -226,6 +221,7 @@ class Loop {
 
   private:
     Grid grid_;
+    std::span<const Chord> chords_;
     Track track_;
     std::size_t echo_;
     NoteCache cache_;
@@ -235,12 +231,7 @@ class Loop {
 }  // namespace
 
 PcmClip gameplayMusic() {
-    constexpr int kBars = 8;
-    Loop loop(140, kBars);  // 18900 samples a beat
-    const Grid& grid = loop.grid();
-    Track& song = loop.track();
-
-    constexpr std::array<Chord, kBars> chords{{
+    static constexpr std::array<Chord, 8> kChords{{
         {36, {60, 64, 67}},  // C
         {45, {60, 64, 69}},  // Am
         {41, {60, 65, 69}},  // F
@@ -250,6 +241,9 @@ PcmClip gameplayMusic() {
         {38, {62, 65, 69}},  // Dm
         {43, {59, 62, 67}},  // G
     }};
+    Loop loop(140, kChords);  // 18900 samples a beat
+    const Grid& grid = loop.grid();
+    Track& song = loop.track();
     constexpr auto melody = std::to_array<Note>({
         {0, .5, 76},    {.5, .5, 79},   {1, 1, 84},      {2, .5, 83},    {2.5, .5, 81},
         {3, 1, 79},     {4, .5, 81},    {4.5, .5, 84},   {5, 1, 88},     {6, .5, 86},
@@ -277,10 +271,7 @@ PcmClip gameplayMusic() {
     const std::vector<float> snap = noiseBeat(0.12, 1800.0, 1.4, 0.03, false, 101u);
     const std::array<std::vector<float>, 2> shaker{noiseBeat(0.05, 8000.0, 1.0, 0.012, true, 103u),
                                                    noiseBeat(0.05, 8000.0, 1.0, 0.012, true, 107u)};
-    for (std::size_t bar = 0; bar < chords.size(); ++bar) {
-        const Chord& c = chords[bar];
-        const double base = 4.0 * static_cast<double>(bar);
-        loop.bassLine(bassLine, c, base, 0.55f);
+    loop.bars(bassLine, 0.55f, [&](const Chord& c, double base) {
         // Off-beat plucked stabs, a quiet pad under the bar.
         const int chordKey = c.tones[0] * 10000 + c.tones[1] * 100 + c.tones[2];
         const auto& stab = loop.cache().get(kStab, chordKey, [&] {
@@ -302,7 +293,7 @@ PcmClip gameplayMusic() {
             song.mix(grid.at(at), shaker[0], 0.05f);
             song.mix(grid.at(at + 0.5), shaker[1], 0.09f);
         }
-    }
+    });
     // A small shaker fill leading back to the top.
     for (int i = 1; i < 4; i += 2) {
         song.mix(grid.at(31.0 + 0.25 * i), shaker[0], 0.06f);
@@ -311,17 +302,15 @@ PcmClip gameplayMusic() {
 }
 
 PcmClip menuMusic() {
-    constexpr int kBars = 4;
-    Loop loop(90, kBars);  // 29400 samples a beat
-    const Grid& grid = loop.grid();
-    Track& song = loop.track();
-
-    constexpr std::array<Chord, kBars> chords{{
+    static constexpr std::array<Chord, 4> kChords{{
         {41, {57, 60, 65}},  // F
         {38, {57, 62, 65}},  // Dm
         {46, {58, 62, 65}},  // Bb
         {48, {55, 60, 64}},  // C
     }};
+    Loop loop(90, kChords);  // 29400 samples a beat
+    const Grid& grid = loop.grid();
+    Track& song = loop.track();
     constexpr auto melody = std::to_array<Note>({
         {0, 1.5, 81},
         {1.5, .5, 79},
@@ -346,10 +335,7 @@ PcmClip menuMusic() {
     constexpr std::array<std::size_t, 8> arp{0, 1, 2, 1, 0, 1, 2, 1};
     const std::vector<float> kickHit = kick();
     const std::vector<float> shaker = noiseBeat(0.06, 7000.0, 1.0, 0.015, true, 109u);
-    for (std::size_t bar = 0; bar < chords.size(); ++bar) {
-        const Chord& c = chords[bar];
-        const double base = 4.0 * static_cast<double>(bar);
-        loop.bassLine(bassLine, c, base, 0.45f);
+    loop.bars(bassLine, 0.45f, [&](const Chord& c, double base) {
         loop.padUnder(c, base, 3.6, 0.3f);
         for (std::size_t step = 0; step < arp.size(); ++step) {
             const int pitch = c.tones[arp[step]] + (step >= 4 ? 12 : 0);
@@ -363,7 +349,7 @@ PcmClip menuMusic() {
         for (int beat = 0; beat < 4; ++beat) {
             song.mix(grid.at(base + beat + 0.5), shaker, 0.05f);
         }
-    }
+    });
     return loop.finish("music_menu");
 }
 

@@ -25,15 +25,7 @@ double timeOf(std::size_t i) {
 
 // A short filtered noise hit: band-pass around `hz`, falling with time constant `decay`.
 std::vector<float> noiseHit(double seconds, double hz, double q, double decay, std::uint32_t seed) {
-    std::vector<float> out(samplesFor(seconds));
-    Noise noise(seed);
-    StateVariableFilter filter(hz, q);
-    const float k = decayFactor(decay);
-    float amp = 1.0f;
-    for (float& s : out) {
-        s = amp * filter.process(noise.next()).band;
-        amp *= k;
-    }
+    std::vector<float> out = filteredNoise(seconds, hz, q, decay, seed);
     fadeEdges(out, 0.0003, 0.003);
     return out;
 }
@@ -119,22 +111,33 @@ PcmClip itemTap() {
 // One metallic strike: a few inharmonic partials, the first one doubled slightly off pitch so
 // the two beat against each other (the shimmer).
 std::vector<float> coinStrike(double hz, double seconds) {
-    struct Partial {
-        double ratio;
-        float gain;
-        double decay;
-    };
-    constexpr std::array<Partial, 5> partials{{
+    constexpr std::array<Partial, 5> kPartials{{
         {1.0, 1.0f, 0.16},
         {1.0068, 0.7f, 0.2},
         {2.76, 0.45f, 0.07},
         {5.40, 0.2f, 0.035},
         {8.93, 0.08f, 0.02},
     }};
-    std::vector<float> out(samplesFor(seconds), 0.0f);
-    for (const Partial& part : partials)
-        addDecayingSine(out, hz * part.ratio, part.gain, part.decay);
-    fadeEdges(out, 0.0008, 0.01);
+    return struckTone(hz, seconds, kPartials, 0.0008, 0.01);
+}
+
+// A pure sine that falls by 1/e every `decay` seconds.
+std::vector<float> fallingSine(double hz, double seconds, double decay, double fadeIn,
+                               double fadeOut) {
+    const std::array<Partial, 1> one{{{1.0, 1.0f, decay}}};
+    return struckTone(hz, seconds, one, fadeIn, fadeOut);
+}
+
+// Noise through `filter` under a half-sine swell (squared, it rises later and falls sooner).
+template <class Filter>
+std::vector<float> noiseSwell(double seconds, std::uint32_t seed, Filter filter, bool squared) {
+    std::vector<float> out(samplesFor(seconds));
+    Noise noise(seed);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float shape =
+            sineCycle(0.5 * static_cast<double>(i) / static_cast<double>(out.size()));
+        out[i] = (squared ? shape * shape : shape) * filter.process(noise.next());
+    }
     return out;
 }
 
@@ -161,17 +164,7 @@ PcmClip cashRegister() {
     t.mix(0.0, clack(31u), 1.0f);
     t.mix(0.035, clack(37u), 0.6f);
     // The drawer rolling out.
-    {
-        std::vector<float> roll(samplesFor(0.18));
-        Noise noise(41u);
-        OnePoleLowPass low(700.0);
-        for (std::size_t i = 0; i < roll.size(); ++i) {
-            const float shape =
-                sineCycle(0.5 * static_cast<double>(i) / static_cast<double>(roll.size()));
-            roll[i] = shape * low.process(noise.next());
-        }
-        t.mix(0.05, roll, 0.5f);
-    }
+    t.mix(0.05, noiseSwell(0.18, 41u, OnePoleLowPass(700.0), false), 0.5f);
     // "Ching": the bell, a Chowning-style inharmonic FM ring plus a pure top partial.
     const std::vector<float> bell = fmTone({.hz = 1568.0,
                                             .ratio = 1.4,
@@ -181,11 +174,8 @@ PcmClip cashRegister() {
                                             .attack = 0.001,
                                             .decay = 0.22,
                                             .seconds = 0.6});
-    std::vector<float> top(samplesFor(0.6), 0.0f);
-    addDecayingSine(top, 3136.0, 1.0f, 0.14);
-    fadeEdges(top, 0.001, 0.005);
     t.mix(0.1, bell, 1.0f);
-    t.mix(0.1, top, 0.35f);
+    t.mix(0.1, fallingSine(3136.0, 0.6, 0.14, 0.001, 0.005), 0.35f);
     t.mix(0.1, noiseHit(0.02, 7000.0, 1.2, 0.003, 43u), 0.4f);
     fadeEdges(t.samples(), 0.0, 0.12);  // let the ring die away rather than stop
     return finishEffect("cash_register", t.samples(), kEffectPeak);
@@ -249,17 +239,7 @@ PcmClip success() {
     t.mix(hold, chimeNote(noteHz(88), 0.6), 0.25f);
     t.mix(hold, chimeNote(noteHz(96), 0.6), 0.12f);
     // A soft sparkle of high noise swelling under the chord.
-    {
-        std::vector<float> air(samplesFor(0.9));
-        Noise noise(61u);
-        OnePoleHighPass high(5000.0);
-        for (std::size_t i = 0; i < air.size(); ++i) {
-            const float shape =
-                sineCycle(0.5 * static_cast<double>(i) / static_cast<double>(air.size()));
-            air[i] = shape * shape * high.process(noise.next());
-        }
-        t.mix(hold, air, 0.02f);
-    }
+    t.mix(hold, noiseSwell(0.9, 61u, OnePoleHighPass(5000.0), true), 0.02f);
     saturate(t.samples());
     return finishEffect("success", t.samples(), kEffectPeak);
 }
@@ -338,10 +318,8 @@ PcmClip star() {
     for (int i = 0; i < 7; ++i) {
         const double at = 0.035 + 0.022 * i + 0.008 * static_cast<double>(scatter.next());
         const double hz = 7000.0 + 2500.0 * static_cast<double>(scatter.next());
-        std::vector<float> twinkle(samplesFor(0.05), 0.0f);
-        addDecayingSine(twinkle, hz, 1.0f, 0.01);
-        fadeEdges(twinkle, 0.0005, 0.005);
-        t.mix(at, twinkle, 0.16f - 0.015f * static_cast<float>(i));
+        t.mix(at, fallingSine(hz, 0.05, 0.01, 0.0005, 0.005),
+              0.16f - 0.015f * static_cast<float>(i));
     }
     return finishEffect("star", t.samples(), kEffectPeak);
 }

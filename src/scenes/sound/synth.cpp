@@ -227,6 +227,30 @@ std::vector<float> fmTone(const FmTone& tone) {
     return out;
 }
 
+std::vector<float> struckTone(double hz, double seconds, std::span<const Partial> partials,
+                              double fadeIn, double fadeOut) {
+    std::vector<float> out(samplesFor(seconds), 0.0f);
+    for (const Partial& part : partials)
+        addDecayingSine(out, hz * part.ratio, part.gain, part.decay);
+    fadeEdges(out, fadeIn, fadeOut);
+    return out;
+}
+
+std::vector<float> filteredNoise(double seconds, double hz, double q, double decay,
+                                 std::uint32_t seed, bool high) {
+    std::vector<float> out(samplesFor(seconds));
+    Noise noise(seed);
+    StateVariableFilter filter(hz, q);
+    const float k = decayFactor(decay);
+    float amp = 1.0f;
+    for (float& s : out) {
+        const StateVariableFilter::Out o = filter.process(noise.next());
+        s = amp * (high ? o.high : o.band);
+        amp *= k;
+    }
+    return out;
+}
+
 std::vector<float> pluckedString(double hz, double seconds, std::uint32_t seed, float brightness,
                                  float damping) {
     const std::size_t n = samplesFor(seconds);

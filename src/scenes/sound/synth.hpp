@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,22 @@ class StateVariableFilter {
 // Adds a steady sine that starts at `gain` and falls by 1/e every `decay` seconds (nothing at or
 // above 0.45 of the sample rate, which would alias).
 void addDecayingSine(std::vector<float>& out, double hz, float gain, double decay);
+
+// A struck tone (a bar, a tine, a coin): partials at `ratio` times `hz`, each starting at
+// `gain` and falling by 1/e every `decay` seconds, `seconds` long and faded in over `fadeIn`
+// and out over `fadeOut` seconds.
+struct Partial {
+    double ratio;
+    float gain;
+    double decay;
+};
+std::vector<float> struckTone(double hz, double seconds, std::span<const Partial> partials,
+                              double fadeIn, double fadeOut);
+
+// White noise through a state-variable filter, its band-pass output (the high-pass one with
+// `high`) falling by 1/e every `decay` seconds. Its edges are left to the caller.
+std::vector<float> filteredNoise(double seconds, double hz, double q, double decay,
+                                 std::uint32_t seed, bool high = false);
 
 // A two-operator FM tone: sin(carrier + index * sin(carrier * ratio)). The index falls from
 // indexStart to indexEnd with time constant indexDecay; the amplitude rises linearly over
