@@ -74,5 +74,30 @@ TEST_F(WindowPainterTest, AResizedWindowIsDrawnAgainUnchangedAndScaled) {
         << "the box, in the window's own pixels";
 }
 
+// Frames not drawn (nothing changed) still count as time in which the plain picture behind a
+// copy was not needed: a still screen holds each picture once.
+TEST_F(WindowPainterTest, AStillScreenLetsGoOfThePicturesBehindItsCopies) {
+    int width = 0, height = 0;
+    std::string error;
+    const int badge = source.fromSvg("badge",
+                                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90\" "
+                                     "height=\"90\"><circle cx=\"45\" cy=\"45\" r=\"40\" "
+                                     "fill=\"#F2A541\"/></svg>",
+                                     width, height, error);
+    ASSERT_GE(badge, 0) << error;
+    DrawList list = boxAt(200);
+    DrawCommand picture;
+    picture.texture = badge;
+    picture.center = {600, 300};
+    picture.size = {90, 90};
+    picture.color = Color::white();
+    list.commands.push_back(picture);
+    painter->paint(list);
+    EXPECT_TRUE(source.holds(badge));
+    for (int i = 0; i < 120; ++i) painter->paint(list);
+    EXPECT_EQ(painter->framesShown(), 1);
+    EXPECT_FALSE(source.holds(badge));
+}
+
 }  // namespace
 }  // namespace tilltime::test

@@ -10,10 +10,14 @@ namespace tilltime::sdl {
 
 namespace {
 
-// Texts and tints not drawn for this many frames are let go (a clock's old readings, closed
-// panels, the steps of a fade).
-constexpr std::int64_t kKeepFrames = 300;
-constexpr std::size_t kTintsPerPicture = 4;
+// Texts not drawn for this many frames are let go (a clock's old readings, closed panels).
+constexpr std::int64_t kKeepTextFrames = 300;
+// Copies and textures not drawn, and plain pictures not made copies of, for this many frames
+// are let go (the steps of a fade or a pop-in, a picture once it has its copy).
+constexpr std::int64_t kKeepFrames = 60;
+// How often the painter looks for what to let go.
+constexpr std::int64_t kTidyEvery = 30;
+constexpr std::size_t kCopiesPerPicture = 4;
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
@@ -69,41 +73,79 @@ SdlPainter::Picture* SdlPainter::sprite(int id) {
     Picture& p = sprites_[index];
     if (!p.tried) {
         p.tried = true;
-        p.white = source_.surface(id, outputScale_);
-        if (p.white) {
-            p.width = p.white->w;
-            p.height = p.white->h;
-            if (coversTheView(p.width, p.height)) p.opaque = noSeeThroughPixel(p.white);
+        p.sprite = id;
+        if (SDL_Surface* white = whiteOf(p)) {
+            p.made = true;
+            p.width = white->w;
+            p.height = white->h;
+            if (coversTheView(p.width, p.height)) p.opaque = noSeeThroughPixel(white);
         }
     }
-    return p.white ? &p : nullptr;
+    return p.made ? &p : nullptr;
 }
 
 SdlPainter::TextPictures* SdlPainter::text(const TextRun& run) {
     const std::string key = textKey(run);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        TextPictures made;
-        auto render = [&](int outline, Picture& into) {
-            into.owned = source_.fonts().renderText(run.text, run.pixelSize, run.bold,
-                                                    run.wrapWidth, run.align, outline);
+        it = texts_.emplace(key, TextPictures{}).first;
+        TextPictures& made = it->second;
+        made.run = run;
+        auto prepare = [&](int outline, Picture& into) {
             into.tried = true;
-            if (!into.owned) return;
-            into.white = into.owned.get();
-            into.width = into.white->w;
-            into.height = into.white->h;
+            into.run = &made.run;
+            into.outline = outline;
+            if (SDL_Surface* white = whiteOf(into)) {
+                into.made = true;
+                into.width = white->w;
+                into.height = white->h;
+            }
         };
-        render(0, made.fill);
-        if (run.outlineWidth > 0) render(run.outlineWidth, made.outline);
-        it = texts_.emplace(key, std::move(made)).first;
+        prepare(0, made.fill);
+        if (run.outlineWidth > 0) prepare(run.outlineWidth, made.outline);
     }
     it->second.used = frame_;
-    return it->second.fill.white ? &it->second : nullptr;
+    return it->second.fill.made ? &it->second : nullptr;
+}
+
+SDL_Surface* SdlPainter::whiteOf(Picture& p) {
+    p.holdsWhite = true;
+    p.whiteUsed = ticks_;
+    if (p.sprite >= 0) return source_.surface(p.sprite, outputScale_);
+    if (!p.rendered && p.run)
+        p.rendered = source_.fonts().renderText(p.run->text, p.run->pixelSize, p.run->bold,
+                                                p.run->wrapWidth, p.run->align, p.outline);
+    return p.rendered.get();
 }
 
 SDL_Texture* SdlPainter::textureOf(Picture& p) {
-    if (!p.texture && p.white) p.texture = makeTexture(renderer_, p.white);
+    p.textureUsed = frame_;
+    if (!p.texture)
+        if (SDL_Surface* white = whiteOf(p)) p.texture = makeTexture(renderer_, white);
     return p.texture.get();
+}
+
+SdlPainter::Copy& SdlPainter::copyFor(Picture& p, Color color, const SDL_Rect& part, int width,
+                                      int height, float angle, int flip) {
+    for (Copy& c : p.copies)
+        if (sameBytes(c.color, color) && c.width == width && c.height == height &&
+            SDL_RectEquals(&c.part, &part) && c.angle == angle && c.flip == flip)
+            return c;
+    if (p.copies.size() >= kCopiesPerPicture) {
+        auto oldest =
+            std::min_element(p.copies.begin(), p.copies.end(),
+                             [](const Copy& a, const Copy& b) { return a.used < b.used; });
+        p.copies.erase(oldest);
+    }
+    Copy& made = p.copies.emplace_back();
+    made.color = color;
+    made.width = width;
+    made.height = height;
+    made.part = part;
+    made.angle = angle;
+    made.flip = flip;
+    made.used = frame_ - 2;  // not seen before
+    return made;
 }
 
 SDL_Surface* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, int width,
@@ -114,17 +156,15 @@ SDL_Surface* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, i
     const SDL_Rect whole{0, 0, p.width, p.height};
     const SDL_Rect from = resized && part ? *part : whole;
     if (!resized) width = p.width, height = p.height;
-    for (Tinted& t : p.tints)
-        if (sameBytes(t.color, color) && t.width == width && t.height == height &&
-            SDL_RectEquals(&t.part, &from)) {
-            t.used = frame_;
-            return t.surface.get();
-        }
-    SDL_Surface* base = p.white;
+    Copy& copy = copyFor(p, color, from, width, height, 0, SDL_FLIP_NONE);
+    copy.used = frame_;
+    if (copy.surface) return copy.surface.get();
+    SDL_Surface* base = whiteOf(p);
+    if (!base) return nullptr;
     SurfacePtr cut, sized;
     if (resized) {
         if (part) {
-            cut = cropped(p.white, from);
+            cut = cropped(base, from);
             if (!cut) return nullptr;
             base = cut.get();
         }
@@ -132,17 +172,30 @@ SDL_Surface* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, i
         if (!sized) return nullptr;
         base = sized.get();
     }
-    SurfacePtr made =
+    copy.surface =
         tintedCopy(base, {channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
-    if (!made) return nullptr;
-    if (p.tints.size() >= kTintsPerPicture) {
-        auto oldest =
-            std::min_element(p.tints.begin(), p.tints.end(),
-                             [](const Tinted& a, const Tinted& b) { return a.used < b.used; });
-        p.tints.erase(oldest);
-    }
-    p.tints.push_back({color, width, height, from, std::move(made), frame_});
-    return p.tints.back().surface.get();
+    return copy.surface.get();
+}
+
+SDL_Surface* SdlPainter::turned(Picture& p, Color color, const SDL_Rect* part, int width,
+                                int height, float angle, int flip) {
+    const SDL_Rect from = part ? *part : SDL_Rect{0, 0, p.width, p.height};
+    Copy& copy = copyFor(p, color, from, width, height, angle, flip);
+    const bool seenLastFrame = copy.used >= frame_ - 1;
+    copy.used = frame_;
+    if (copy.surface || !seenLastFrame) return copy.surface.get();
+    SDL_Surface* white = whiteOf(p);
+    if (!white) return nullptr;
+    SurfacePtr cut = cropped(white, from);
+    SurfacePtr sized = cut ? scaled(cut.get(), width, height) : nullptr;
+    if (!sized) return nullptr;
+    SurfacePtr turnedOver = turnedCopy(sized.get(), angle, (flip & SDL_FLIP_HORIZONTAL) != 0,
+                                       (flip & SDL_FLIP_VERTICAL) != 0);
+    if (!turnedOver) return nullptr;
+    copy.surface = tintedCopy(
+        turnedOver.get(), {channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
+    if (copy.surface) ++turnedCopiesMade_;
+    return copy.surface.get();
 }
 
 void SdlPainter::setClip(int clip, const DrawList& list) {
@@ -175,13 +228,21 @@ void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Ve
     const float w = std::round(size.x), h = std::round(size.y);
     const int sw = source ? source->w : p.width, sh = source ? source->h : p.height;
     const int iw = static_cast<int>(w), ih = static_cast<int>(h);
-    if (target_ && angle == 0 && flip == SDL_FLIP_NONE && iw > 0 && ih > 0) {
-        if (SDL_Surface* s = tinted(p, color, source, iw, ih)) {
+    if (target_ && iw > 0 && ih > 0) {
+        if (angle == 0 && flip == SDL_FLIP_NONE) {
+            if (SDL_Surface* s = tinted(p, color, source, iw, ih)) {
+                beforeBlit();
+                SDL_Rect dst{static_cast<int>(std::round(center.x - w / 2)),
+                             static_cast<int>(std::round(center.y - h / 2)), iw, ih};
+                // A copy at its own size is blitted in part; a resized one is that part already.
+                SDL_BlitSurface(s, iw == sw && ih == sh ? source : nullptr, target_, &dst);
+                return;
+            }
+        } else if (SDL_Surface* s = turned(p, color, source, iw, ih, angle, flip)) {
             beforeBlit();
-            SDL_Rect dst{static_cast<int>(std::round(center.x - w / 2)),
-                         static_cast<int>(std::round(center.y - h / 2)), iw, ih};
-            // A copy at its own size is blitted in part; a resized one is that part already.
-            SDL_BlitSurface(s, iw == sw && ih == sh ? source : nullptr, target_, &dst);
+            SDL_Rect dst{static_cast<int>(std::round(center.x - s->w / 2.0f)),
+                         static_cast<int>(std::round(center.y - s->h / 2.0f)), s->w, s->h};
+            SDL_BlitSurface(s, nullptr, target_, &dst);
             return;
         }
     }
@@ -278,18 +339,50 @@ void SdlPainter::drawText(const DrawCommand& c, const TextRun& run) {
     if (run.align == TextAlign::Right) along = (c.size.x - width) / 2;
     const float rad = c.angle * std::numbers::pi_v<float> / 180.0f;
     const Vec2 center{c.center.x + along * std::cos(rad), c.center.y + along * std::sin(rad)};
-    if (t->outline.white)
+    if (t->outline.made)
         drawPicture(t->outline, nullptr, center, sizeOf(t->outline), c.angle, SDL_FLIP_NONE,
                     run.outline.withAlpha(run.outline.a * c.color.a));
     drawPicture(t->fill, nullptr, center, sizeOf(t->fill), c.angle, SDL_FLIP_NONE, c.color);
 }
 
+void SdlPainter::letGoOfPlainPictures() {
+    auto letGo = [&](Picture& p) {
+        if (!p.holdsWhite || ticks_ - p.whiteUsed <= kKeepFrames) return;
+        p.holdsWhite = false;
+        p.rendered.reset();
+        if (p.sprite >= 0) source_.letGo(p.sprite);
+    };
+    for (Picture& p : sprites_) letGo(p);
+    for (auto& entry : texts_) {
+        letGo(entry.second.fill);
+        letGo(entry.second.outline);
+    }
+}
+
 void SdlPainter::forgetOldPictures() {
-    if (frame_ % 60 != 0) return;
+    if (frame_ % kTidyEvery != 0) return;
+    letGoOfPlainPictures();
     const auto old = [&](std::int64_t used) { return frame_ - used > kKeepFrames; };
-    std::erase_if(texts_, [&](const auto& entry) { return old(entry.second.used); });
-    for (Picture& p : sprites_)
-        std::erase_if(p.tints, [&](const Tinted& t) { return old(t.used); });
+    std::erase_if(texts_,
+                  [&](const auto& entry) { return frame_ - entry.second.used > kKeepTextFrames; });
+    auto tidy = [&](Picture& p) {
+        if (p.texture && old(p.textureUsed)) p.texture.reset();
+        // Once its plain picture is let go, a backdrop keeps its last copy while it lives: out
+        // of view for a while, it comes back without being made again.
+        const Copy* last = nullptr;
+        if (p.opaque && !p.holdsWhite && source_.has(p.sprite))
+            for (const Copy& c : p.copies)
+                if (c.surface && (!last || c.used > last->used)) last = &c;
+        std::vector<Copy> kept;
+        for (Copy& c : p.copies)
+            if (!old(c.used) || &c == last) kept.push_back(std::move(c));
+        p.copies = std::move(kept);
+    };
+    for (Picture& p : sprites_) tidy(p);
+    for (auto& entry : texts_) {
+        tidy(entry.second.fill);
+        tidy(entry.second.outline);
+    }
 }
 
 std::optional<std::size_t> SdlPainter::coveredFrom(const DrawList& list) {
@@ -311,8 +404,14 @@ std::optional<std::size_t> SdlPainter::coveredFrom(const DrawList& list) {
     return std::nullopt;
 }
 
+void SdlPainter::idle() {
+    ++ticks_;
+    if (ticks_ % kTidyEvery == 0) letGoOfPlainPictures();
+}
+
 void SdlPainter::paint(const DrawList& list) {
     ++frame_;
+    ++ticks_;
     outputScale_ = 1;
     if (!target_) {  // a window's renderer: its letterboxing scale
         float sx = 1, sy = 1;

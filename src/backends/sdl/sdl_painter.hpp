@@ -25,39 +25,68 @@ class SdlPainter : public Painter {
     SdlPainter(SDL_Renderer* renderer, SurfaceSource& source, SDL_Surface* target = nullptr);
     // Clears and draws; the caller presents.
     void paint(const DrawList& list) override;
+    // A frame that shows what the last one showed, not drawn: what has not been drawn for a
+    // while is let go all the same.
+    void idle();
 
     // Texts rendered and kept right now, for tests.
     std::size_t cachedTexts() const { return texts_.size(); }
+    // Turned or mirrored copies made so far, for tests.
+    std::int64_t turnedCopiesMade() const { return turnedCopiesMade_; }
 
   private:
-    // A picture in the forms it is drawn in: a renderer texture, and tinted copies for blits.
-    struct Tinted {
+    // A copy of a picture ready for blits: tinted, and resized, or turned and mirrored. A
+    // turned copy is made once the same turn is drawn in two frames running, so that a picture
+    // turning all the time is not copied afresh every frame: until then `surface` is empty.
+    struct Copy {
         Color color;
-        int width = 0, height = 0;  // the picture's own size, or what it was resized to
-        SDL_Rect part{};            // of the picture, when resized
+        int width = 0, height = 0;  // the size it shows at, or the picture's own size
+        SDL_Rect part{};            // of the picture, when resized or turned
+        float angle = 0;
+        int flip = SDL_FLIP_NONE;
         SurfacePtr surface;
-        std::int64_t used = 0;
+        std::int64_t used = 0;  // the painted frame it was last drawn in
     };
+    // A picture in the forms it is drawn in. Its plain picture (white, at its own size) is
+    // needed only while copies or a texture are made from it, and let go when it has not been
+    // needed for a while: a sprite's is the source's, made again on demand; a text's is
+    // rendered again from its run.
     struct Picture {
-        SDL_Surface* white = nullptr;  // not owned for sprites (the source's)
-        SurfacePtr owned;              // the rendered text
+        int sprite = -1;               // the source's picture, for sprites
+        const TextRun* run = nullptr;  // the text, for texts
+        int outline = 0;               // the outline's width, for a text's outline
+        SurfacePtr rendered;           // a text's plain picture, while it is kept
+        bool holdsWhite = false;       // the plain picture is (or may be) held
+        std::int64_t whiteUsed = 0;    // in ticks
         TexturePtr texture;
-        std::vector<Tinted> tints;
+        std::int64_t textureUsed = 0;
+        std::vector<Copy> copies;
         int width = 0, height = 0;
         bool tried = false;
+        bool made = false;
         bool opaque = false;  // a backdrop without a see-through pixel
     };
     struct TextPictures {
+        TextRun run;
         Picture fill, outline;
         std::int64_t used = 0;
     };
 
     Picture* sprite(int id);
     TextPictures* text(const TextRun& run);
+    // The plain picture, made again when it was let go; nullptr when it cannot be made.
+    SDL_Surface* whiteOf(Picture& p);
     SDL_Texture* textureOf(Picture& p);
     // A run-length encoded copy for blits, tinted, and resized to width x height (of `part`,
     // when given) unless that is its own size.
     SDL_Surface* tinted(Picture& p, Color color, const SDL_Rect* part, int width, int height);
+    // A tinted copy of the picture (or its `part`) at width x height, turned by `angle` and
+    // mirrored by `flip`; nullptr until the same turn has been asked for in two frames running.
+    SDL_Surface* turned(Picture& p, Color color, const SDL_Rect* part, int width, int height,
+                        float angle, int flip);
+    // The copy of these looks, made room for when it is new.
+    Copy& copyFor(Picture& p, Color color, const SDL_Rect& part, int width, int height, float angle,
+                  int flip);
     void setClip(int clip, const DrawList& list);
     void drawQuad(const DrawCommand& c);
     void drawText(const DrawCommand& c, const TextRun& run);
@@ -69,6 +98,8 @@ class SdlPainter : public Painter {
     // Lets queued renderer drawing land before a blit onto the same surface.
     void beforeBlit();
     void forgetOldPictures();
+    // Lets go of plain pictures no copy has been made from for a while.
+    void letGoOfPlainPictures();
     // The last command that covers the whole view with an opaque picture, if any: what lies
     // under it (the background too) would not be seen.
     std::optional<std::size_t> coveredFrom(const DrawList& list);
@@ -78,7 +109,9 @@ class SdlPainter : public Painter {
     SDL_Surface* target_;
     std::vector<Picture> sprites_;
     std::unordered_map<std::string, TextPictures> texts_;
-    std::int64_t frame_ = 0;
+    std::int64_t frame_ = 0;  // frames painted
+    std::int64_t ticks_ = 0;  // frames painted or left as they were
+    std::int64_t turnedCopiesMade_ = 0;
     float outputScale_ = 1;    // output pixels per reference pixel, when above 1
     float picturesScale_ = 1;  // the scale the sprites' pictures were made for
     int clip_ = -1;

@@ -1,8 +1,9 @@
 #include "backends/sdl/surface_ops.hpp"
 
 #include <algorithm>
-
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace tilltime::sdl {
 
@@ -92,6 +93,52 @@ SurfacePtr cropped(SDL_Surface* source, const SDL_Rect& part) {
     if (!out) return nullptr;
     for (int y = 0; y < area.h; ++y)
         std::copy_n(row(source, area.y + y) + area.x, area.w, row(out.get(), y));
+    return out;
+}
+
+SurfacePtr turnedCopy(SDL_Surface* source, float angle, bool flipX, bool flipY) {
+    SurfacePtr work = converted(source);
+    if (!work || work->w <= 0 || work->h <= 0) return nullptr;
+    premultiply(work.get());
+    const double rad = angle * std::numbers::pi / 180;
+    const double cs = std::cos(rad), sn = std::sin(rad);
+    const int w = work->w, h = work->h;
+    // The turned box, and a pixel around it for the soft edge.
+    const int boxW = static_cast<int>(std::ceil(std::abs(w * cs) + std::abs(h * sn) - 1e-6)) + 2;
+    const int boxH = static_cast<int>(std::ceil(std::abs(w * sn) + std::abs(h * cs) - 1e-6)) + 2;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, boxW, boxH, 32, kPixelFormat));
+    if (!out) return nullptr;
+    SDL_FillRect(out.get(), nullptr, 0);
+    auto texel = [&](int x, int y) -> Uint32 {
+        return x < 0 || y < 0 || x >= w || y >= h ? 0 : row(work.get(), y)[x];
+    };
+    for (int y = 0; y < boxH; ++y) {
+        Uint32* to = row(out.get(), y);
+        const double py = y + 0.5 - boxH / 2.0;
+        for (int x = 0; x < boxW; ++x) {
+            const double px = x + 0.5 - boxW / 2.0;
+            // Back from the screen into the picture: the turn undone, then the mirror.
+            double sx = px * cs + py * sn + w / 2.0 - 0.5;
+            double sy = -px * sn + py * cs + h / 2.0 - 0.5;
+            if (flipX) sx = w - 1 - sx;
+            if (flipY) sy = h - 1 - sy;
+            const double fx0 = std::floor(sx), fy0 = std::floor(sy);
+            if (fx0 < -1 || fy0 < -1 || fx0 >= w || fy0 >= h) continue;
+            const int x0 = static_cast<int>(fx0), y0 = static_cast<int>(fy0);
+            const double fx = sx - fx0, fy = sy - fy0;
+            const Uint32 taps[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1),
+                                    texel(x0 + 1, y0 + 1)};
+            const double weights[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+            Uint32 result = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                double sum = 0.5;  // rounds
+                for (int i = 0; i < 4; ++i) sum += weights[i] * ((taps[i] >> shift) & 0xff);
+                result |= static_cast<Uint32>(std::min(sum, 255.0)) << shift;
+            }
+            to[x] = result;
+        }
+    }
+    unpremultiply(out.get());
     return out;
 }
 

@@ -14,6 +14,11 @@ SurfacePtr scaled(SDL_Surface* source, int width, int height);
 // The `part` of a kPixelFormat picture, as a picture of its own.
 SurfacePtr cropped(SDL_Surface* source, const SDL_Rect& part);
 
+// A kPixelFormat picture turned by `angle` degrees (clockwise on the screen) about its centre,
+// mirrored first as asked, on a see-through picture just big enough to hold it. Sampled
+// smoothly on premultiplied colour, so its edges are soft and keep no dark fringe.
+SurfacePtr turnedCopy(SDL_Surface* source, float angle, bool flipX, bool flipY);
+
 // A copy of a kPixelFormat picture with its colour and alpha multiplied by `color` (0 to 255
 // a channel), run-length encoded for blits.
 SurfacePtr tintedCopy(SDL_Surface* white, SDL_Color color);

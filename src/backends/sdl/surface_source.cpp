@@ -101,6 +101,24 @@ void SurfaceSource::release(int texture) {
     e.failed = true;  // never made again
 }
 
+void SurfaceSource::letGo(int texture) {
+    if (texture < 0 || texture >= static_cast<int>(entries_.size())) return;
+    Entry& e = entries_[static_cast<std::size_t>(texture)];
+    if (e.kind == Kind::Png || e.failed) return;
+    e.surface.reset();
+    e.detailed.reset();
+    e.detailScale = 0;
+}
+
+bool SurfaceSource::has(int texture) const {
+    return texture >= 0 && texture < static_cast<int>(entries_.size()) &&
+           !entries_[static_cast<std::size_t>(texture)].failed;
+}
+
+bool SurfaceSource::holds(int texture) const {
+    return has(texture) && entries_[static_cast<std::size_t>(texture)].surface != nullptr;
+}
+
 SurfacePtr SurfaceSource::rasterise(const Entry& e, int width, int height, std::string& error) {
     // Reading a kept picture back costs far less than this.
     constexpr std::chrono::milliseconds kSlowToDraw{2};

@@ -35,6 +35,13 @@ class SurfaceSource : public TextureSource {
     // pictures and emoji are rasterised afresh at that size (kept until another scale is
     // asked for); PNG pictures come at their own size.
     SDL_Surface* surface(int texture, float scale);
+    // Lets the picture's surfaces go until they are asked for again, when they are made
+    // afresh (a PNG picture, which cannot be, is kept).
+    void letGo(int texture);
+    // Whether the texture id names a picture that can still be drawn (not released).
+    bool has(int texture) const;
+    // Whether the picture's surface is in memory now.
+    bool holds(int texture) const;
     FontBook& fonts() { return fonts_; }
     // SVG pictures slow to rasterise are kept in `folder` and read back from there in later
     // runs; without it (as in headless runs) every picture is rasterised afresh.

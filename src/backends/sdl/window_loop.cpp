@@ -66,19 +66,30 @@ void stampFirstFrame() {
 }
 
 // Hands back to the system the memory freed since (what making pictures and sounds used for
-// a while), which the C library would otherwise keep for itself; every few seconds.
+// a while), which the C library would otherwise keep for itself; every two seconds.
 void releaseFreedMemory(long frame) {
 #if defined(__GLIBC__)
-    constexpr long kEvery = 300;
+    constexpr long kEvery = 120;
     if (frame % kEvery == kEvery / 2) malloc_trim(0);
 #else
     (void)frame;
 #endif
 }
 
+// Pictures are big and come and go with the screens: each is given its own mapping, handed back
+// whole when it is freed, instead of the C library raising its threshold as big blocks are
+// freed and keeping them in its heap, where they fragment it.
+void mapBigBlocksApart() {
+#if defined(__GLIBC__)
+    constexpr int kBigBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kBigBlock);
+#endif
+}
+
 }  // namespace
 
 int runWindow(World& world, Graphics& graphics, const LoopSettings& settings) {
+    mapBigBlocksApart();
     std::string error;
     auto window = SdlWindow::open(world.log(), {}, error);
     if (!window) {

@@ -36,7 +36,11 @@ bool WindowPainter::paintScaled(const DrawList& list) {
 }
 
 void WindowPainter::paint(const DrawList& list) {
-    if (!window_.takeExposed() && list == shown_) return;
+    if (!window_.takeExposed() && list == shown_) {
+        if (direct_) direct_->idle();
+        if (renderer_) renderer_->idle();
+        return;
+    }
     shown_ = list;
     SDL_Renderer* r = window_.renderer();
     // One way of drawing at a time, so that each picture is held in one painter only.

@@ -1,0 +1,163 @@
+// What the software painter keeps between frames: turned pictures copied once they stay turned,
+// plain pictures let go once their copies are made, and backdrops kept once out of view.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "backends/backend_fixtures.hpp"
+#include "backends/sdl/font_book.hpp"
+#include "backends/sdl/offscreen.hpp"
+#include "backends/sdl/surface_source.hpp"
+#include "engine/log.hpp"
+#include "engine/render/draw_list.hpp"
+
+namespace tilltime::test {
+namespace {
+
+constexpr Color kCream = Color::hex(0xFFF4E0);
+// Enough frames for a picture not needed since to be let go.
+constexpr int kAWhile = 120;
+
+std::string svgRect(int w, int h, const char* fill) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) +
+           "\" height=\"" + std::to_string(h) + "\"><rect width=\"" + std::to_string(w) +
+           "\" height=\"" + std::to_string(h) + "\" fill=\"" + fill + "\"/></svg>";
+}
+
+DrawCommand quad(int texture, Vec2 center, Vec2 size, float angle = 0) {
+    DrawCommand c;
+    c.texture = texture;
+    c.center = center;
+    c.size = size;
+    c.angle = angle;
+    c.color = Color::white();
+    return c;
+}
+
+DrawList listOf(std::initializer_list<DrawCommand> commands) {
+    DrawList list;
+    list.background = kCream;
+    list.commands = commands;
+    return list;
+}
+
+class PainterMemory : public ::testing::Test {
+  protected:
+    int picture(const std::string& name, int w, int h, const char* fill) {
+        int width = 0, height = 0;
+        std::string error;
+        const int id = source.fromSvg(name, svgRect(w, h, fill), width, height, error);
+        EXPECT_GE(id, 0) << error;
+        return id;
+    }
+    SDL_Surface* draw(const DrawList& list, int frames = 1) {
+        SDL_Surface* s = nullptr;
+        for (int i = 0; i < frames; ++i) s = view.draw(list);
+        return s;
+    }
+    // Where a picture drew in a rectangle: how many pixels are not the background, and the
+    // box around them.
+    struct Ink {
+        int pixels = 0;
+        SDL_Rect box{};
+    };
+    static Ink inkIn(SDL_Surface* s, SDL_Rect area) {
+        Ink ink;
+        int x0 = area.x + area.w, y0 = area.y + area.h, x1 = area.x, y1 = area.y;
+        for (int y = area.y; y < area.y + area.h; ++y)
+            for (int x = area.x; x < area.x + area.w; ++x) {
+                if (sameColor(sdl::pixelAt(s, x, y), kCream, 40)) continue;
+                ++ink.pixels;
+                x0 = std::min(x0, x), y0 = std::min(y0, y);
+                x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+            }
+        ink.box = {x0, y0, x1 - x0, y1 - y0};
+        return ink;
+    }
+
+    Log log;
+    sdl::FontBook fonts{log};
+    sdl::SurfaceSource source{fonts, log};
+    sdl::Offscreen view{source};
+};
+
+// Turned in two frames running, a picture is blitted from a turned copy: it lands where the
+// renderer drew it, mirrored pictures too, and a picture that keeps turning gets no copy.
+TEST_F(PainterMemory, APictureThatStaysTurnedIsCopiedOnceAndLooksAsTheRendererDrewIt) {
+    ASSERT_TRUE(view.ok()) << view.error();
+    const int bar = picture("bar", 100, 20, "#0000FF");
+    const int flag = picture("flag", 60, 40, "#FF0000");
+    DrawCommand mirrored = quad(flag, {900, 300}, {120, 80}, -20);
+    mirrored.flipX = true;
+    const DrawList list = listOf({quad(bar, {400, 300}, {200, 40}, 30), mirrored});
+
+    const SDL_Rect around[] = {{270, 220, 260, 160}, {800, 220, 200, 160}};
+    Ink drawn[2];
+    SDL_Surface* s = draw(list);
+    EXPECT_EQ(view.painter().turnedCopiesMade(), 0) << "seen once: drawn by the renderer";
+    for (int i = 0; i < 2; ++i) drawn[i] = inkIn(s, around[i]);
+    s = draw(list);
+    EXPECT_EQ(view.painter().turnedCopiesMade(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const Ink copied = inkIn(s, around[i]);
+        EXPECT_NEAR(copied.pixels, drawn[i].pixels, drawn[i].pixels / 25) << "picture " << i;
+        EXPECT_NEAR(copied.box.x, drawn[i].box.x, 2) << "picture " << i;
+        EXPECT_NEAR(copied.box.y, drawn[i].box.y, 2) << "picture " << i;
+        EXPECT_NEAR(copied.box.w, drawn[i].box.w, 3) << "picture " << i;
+        EXPECT_NEAR(copied.box.h, drawn[i].box.h, 3) << "picture " << i;
+    }
+    for (const auto& [x, y] : {std::pair{400, 300}, {330, 260}, {470, 340}})
+        EXPECT_TRUE(sameColor(sdl::pixelAt(s, x, y), Color::hex(0x0000FF))) << x << "," << y;
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 900, 300), Color::hex(0xFF0000)));
+    // The flag is wider than high, so mirrored and turned back it tilts the other way.
+    for (const auto& [x, y] : {std::pair{400, 250}, {300, 300}, {900, 230}})
+        EXPECT_TRUE(sameColor(sdl::pixelAt(s, x, y), kCream)) << x << "," << y;
+
+    for (int angle = 0; angle < 40; ++angle)
+        draw(listOf({quad(bar, {400, 300}, {200, 40}, static_cast<float>(angle) + 0.5f)}));
+    EXPECT_EQ(view.painter().turnedCopiesMade(), 2) << "no copy for a picture turning all the time";
+}
+
+// Once a picture has the copy it is drawn from, its plain picture is let go; a new tint needs
+// it again, and it is made afresh.
+TEST_F(PainterMemory, APlainPictureIsLetGoOnceCopiedAndMadeAgainWhenNeeded) {
+    ASSERT_TRUE(view.ok()) << view.error();
+    const int box = picture("box", 80, 60, "#FF0000");
+    const DrawList red = listOf({quad(box, {340, 260}, {80, 60})});
+    draw(red);
+    EXPECT_TRUE(source.holds(box));
+    EXPECT_EQ(source.rasterised(), 1);
+    SDL_Surface* s = draw(red, kAWhile);
+    EXPECT_FALSE(source.holds(box));
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 340, 260), Color::hex(0xFF0000)));
+
+    DrawList faded = red;
+    faded.commands[0].color = Color::white().withAlpha(0.5f);
+    s = draw(faded);
+    EXPECT_EQ(source.rasterised(), 2);
+    const Color half = Color::hex(0xFF7A70);  // red at half over cream
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 340, 260), half, 4));
+}
+
+// Out of view for a while, an opaque backdrop keeps its one copy and comes back without being
+// made again; any other picture is let go whole and made again.
+TEST_F(PainterMemory, ABackdropOutOfViewKeepsItsCopyAndOtherPicturesAreMadeAgain) {
+    ASSERT_TRUE(view.ok()) << view.error();
+    const int backdrop = picture("backdrop", 1280, 720, "#2BB3A3");
+    const int box = picture("box", 80, 60, "#FF0000");
+    const DrawList both =
+        listOf({quad(backdrop, {640, 360}, {1280, 720}), quad(box, {340, 260}, {80, 60})});
+    draw(both, kAWhile);
+    EXPECT_FALSE(source.holds(backdrop));
+    EXPECT_EQ(source.rasterised(), 2);
+    draw(listOf({}), kAWhile);
+    SDL_Surface* s = draw(both);
+    EXPECT_EQ(source.rasterised(), 3) << "the box made again, the backdrop not";
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 10, 10), Color::hex(0x2BB3A3)));
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 340, 260), Color::hex(0xFF0000)));
+}
+
+}  // namespace
+}  // namespace tilltime::test
