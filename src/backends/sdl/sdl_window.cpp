@@ -1,9 +1,9 @@
 #include "backends/sdl/sdl_window.hpp"
 
 #include <cstdlib>
-#include <filesystem>
 #include <string_view>
 
+#include "backends/sdl/gpu_probe.hpp"
 #include "backends/sdl/surface_source.hpp"
 #include "engine/input/window_state.hpp"
 #include "engine/render/assets.hpp"
@@ -13,22 +13,6 @@ namespace tilltime::sdl {
 
 namespace {
 
-// Whether this machine has a GPU to draw with: a display server that can use one and a DRI
-// render node. Without one, OpenGL is Mesa's llvmpipe, slower than SDL's own software renderer.
-bool gpuLikely() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const std::string_view name = driver ? driver : "";
-    if (name == "dummy" || name == "offscreen") return false;
-#ifdef __linux__
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
-        if (entry.path().filename().string().starts_with("renderD")) return true;
-    return false;
-#else
-    return true;
-#endif
-}
-
 // The name of the OpenGL implementation behind the current context ("" when unknown).
 std::string glRendererName() {
     using GetString = const unsigned char* (*)(unsigned int);
@@ -36,12 +20,6 @@ std::string glRendererName() {
     auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* text = get ? get(kGlRenderer) : nullptr;
     return text ? reinterpret_cast<const char*>(text) : "";
-}
-
-bool softwareGl(const std::string& name) {
-    for (const char* word : {"llvmpipe", "softpipe", "swrast", "Software", "SWR"})
-        if (name.find(word) != std::string::npos) return true;
-    return false;
 }
 
 SdlWindow::RendererChoice fromEnvironment(SdlWindow::RendererChoice fallback) {
@@ -66,7 +44,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Log& log, const Settings& settings, s
 
     RendererChoice choice = fromEnvironment(settings.renderer);
     if (choice == RendererChoice::Auto)
-        choice = gpuLikely() ? RendererChoice::Gpu : RendererChoice::Software;
+        choice = gpuLikely(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "")
+                     ? RendererChoice::Gpu
+                     : RendererChoice::Software;
     bool opened = false;
     if (choice == RendererChoice::Gpu) opened = w->openGpu(log, settings, error);
     if (!opened) opened = w->openSoftware(settings, error);
