@@ -8,17 +8,9 @@
 
 namespace tilltime {
 
-// A burst of sprites flying out of its object with a random velocity, pulled by gravity, fading
-// at the end of their lifetime (the drawing is the renderer's). Units follow the object's
-// space: world units in the world, pixels under a canvas. Runs on the scaled clock. Uses the
-// world's visual random source, never the game's, so bursts leave the game's draws alone.
-class ParticleSystem : public Behaviour<ParticleSystem> {
-  public:
-    static constexpr std::string_view kType = "ParticleSystem";
-    // "Play" and "Stop".
-    static void describe(OpTable& t);
-
-    SpritePtr sprite;
+// How a burst flies: how many particles, how long they live, how fast and which way they
+// leave, how they fall and turn, and their size and tint.
+struct ParticleShape {
     int burstCount = 24;
     float lifetime = 1.5f;                // seconds
     float speedMin = 2, speedMax = 5;     // units (or pixels) a second
@@ -27,7 +19,22 @@ class ParticleSystem : public Behaviour<ParticleSystem> {
     float spinMax = 180;                  // degrees a second, either way
     float size = 0.4f;                    // particle size (units, or pixels under a canvas)
     bool playOnAwake = false;             // burst when the component starts
-    Color color;
+    Color color{};                        // tint (white: as drawn)
+};
+
+// A burst of sprites flying out of its object with a random velocity, pulled by gravity, fading
+// at the end of their lifetime (the drawing is the renderer's). Units follow the object's
+// space: world units in the world, pixels under a canvas. Runs on the scaled clock. Uses the
+// world's visual random source, never the game's, so bursts leave the game's draws alone.
+class ParticleSystem : public Behaviour<ParticleSystem>, public ParticleShape {
+  public:
+    static constexpr std::string_view kType = "ParticleSystem";
+    // "Play" and "Stop".
+    static void describe(OpTable& t);
+
+    SpritePtr sprite;
+    // Its shape as a whole, to set in one go.
+    ParticleShape& shape() { return *this; }
 
     struct Particle {
         Vec2 position;  // relative to the object

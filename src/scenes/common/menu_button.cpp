@@ -1,9 +1,9 @@
 #include "scenes/common/menu_button.hpp"
 
 #include "engine/audio/audio.hpp"
-#include "engine/tween/tweener.hpp"
 #include "game/presentation/sound_cue.hpp"
 #include "game/presentation/tweens_on_show.hpp"
+#include "scenes/common/motion_build.hpp"
 #include "scenes/common/ui_build.hpp"
 
 namespace tilltime::ui {
@@ -11,15 +11,10 @@ namespace tilltime::ui {
 void pressFeedback(Button& button, std::string_view clip) {
     Object& o = button.object();
     const Vec3 size = o.transform.scale;
-    TweenScale& dip = o.add<TweenScale>();
-    dip.from = {size.x * 0.86f, size.y * 0.86f, size.z};
-    dip.to = size;
-    dip.duration = 0.3f;
-    dip.ease = Ease::BackOut;
-    dip.ignoreTimeScale = true;
-    dip.setEnabled(false);
-    button.onClick.add(dip, "ResetToBeginning");
-    button.onClick.add(dip, "PlayForward");
+    TweenScale& dip =
+        tween<TweenScale>(o, {size.x * 0.86f, size.y * 0.86f, size.z}, size,
+                          {.seconds = 0.3f, .ease = Ease::BackOut, .ignoreTimeScale = true});
+    replayOn(button.onClick, dip);
     // A button hidden mid-dip (its panel closed by the press) springs back when shown again.
     o.add<TweensOnShow>().tweens.push_back(&dip);
     if (!clip.empty()) {

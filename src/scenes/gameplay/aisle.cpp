@@ -93,13 +93,9 @@ void addWallGood(Scene& s, Object& shelves, int index, Vec2 at) {
     button.disabledColor = Color::white();  // a good that is not wanted looks just as tasty
     button.onClick.add(*s.main, "OnClickItemTweenOnWallToTray", Arg{index});
     Object& good = button.object();
-    TweenScale& pulse = good.add<TweenScale>();
-    pulse.from = {1, 1, 1};
-    pulse.to = {1.18f, 1.18f, 1};
-    pulse.duration = 0.45f;
-    pulse.style = TweenStyle::PingPong;
-    pulse.ease = Ease::InOut;
-    pulse.setEnabled(false);
+    TweenScale& pulse = ui::tween<TweenScale>(
+        good, {1, 1, 1}, {1.18f, 1.18f, 1},
+        {.seconds = 0.45f, .ease = Ease::InOut, .style = TweenStyle::PingPong});
     button.onClick.add(pulse, "ResetToBeginning");  // once picked it stands still, at rest
     ui::keys(good, {"Space", "Return"});            // the first wanted good in view
     refuseTaps(good, "not wanted: " + std::string(kGoods[static_cast<std::size_t>(index)].name));

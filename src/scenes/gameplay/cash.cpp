@@ -42,18 +42,11 @@ void addCoinFlight(Object& counter, Object& coin, int dollars, Vec2 from) {
     Object& o = copy.object();
     o.transform.scale = {kDrawerScale, kDrawerScale, 1};
     caption(o, "Value", std::to_string(dollars), 44, {0, 2}, {80, 60}, ui::kInk);
-    TweenPosition& flight = o.add<TweenPosition>();
-    flight.from = {from.x, from.y, 0};
-    flight.to = {kHand.x, kHand.y, 0};
-    flight.duration = kCoinFlightSeconds;
-    flight.ease = Ease::Out;
-    flight.setEnabled(false);
-    TweenScale& shrink = o.add<TweenScale>();
-    shrink.from = o.transform.scale;
-    shrink.to = {0.45f, 0.45f, 1};
-    shrink.duration = kCoinFlightSeconds;
-    shrink.ease = Ease::In;
-    shrink.setEnabled(false);
+    TweenPosition& flight =
+        ui::tween<TweenPosition>(o, {from.x, from.y, 0}, {kHand.x, kHand.y, 0},
+                                 {.seconds = kCoinFlightSeconds, .ease = Ease::Out});
+    TweenScale& shrink = ui::tween<TweenScale>(o, o.transform.scale, {0.45f, 0.45f, 1},
+                                               {.seconds = kCoinFlightSeconds, .ease = Ease::In});
     ShowHide& shown = o.add<ShowHide>();
     flight.onFinished.add(shown, "Hide");
     o.setActive(false);
@@ -69,18 +62,9 @@ void addCoinFlight(Object& counter, Object& coin, int dollars, Vec2 from) {
 
 // The first scale tween opens, the second closes; once closed, the object goes.
 TweenScale& openAndClose(Object& o, Vec3 closed, Vec3 opening, Ease openEase) {
-    TweenScale& open = o.add<TweenScale>();
-    open.from = opening;
-    open.to = {1, 1, 1};
-    open.duration = 0.35f;
-    open.ease = openEase;
-    open.setEnabled(false);
-    TweenScale& close = o.add<TweenScale>();
-    close.from = {1, 1, 1};
-    close.to = closed;
-    close.duration = 0.3f;
-    close.ease = Ease::In;
-    close.setEnabled(false);
+    ui::tween<TweenScale>(o, opening, {1, 1, 1}, {.seconds = 0.35f, .ease = openEase});
+    TweenScale& close =
+        ui::tween<TweenScale>(o, {1, 1, 1}, closed, {.seconds = 0.3f, .ease = Ease::In});
     close.onFinished.add(o.add<ShowHide>(), "Hide");
     return close;
 }
@@ -91,12 +75,8 @@ Object& addCoin(Scene& s, Object& counter, Object& tray, int dollars, float x, c
                               onDrawer(x, DrawerLayout::kCompartmentY));
     Object& o = coin.object();
     caption(o, "Value", std::to_string(dollars), 44, {0, 2}, {80, 60}, ui::kInk);
-    TweenScale& punch = o.add<TweenScale>();
-    punch.from = {1.25f, 1.25f, 1};
-    punch.to = {1, 1, 1};
-    punch.duration = 0.25f;
-    punch.ease = Ease::Out;
-    punch.setEnabled(false);
+    TweenScale& punch = ui::tween<TweenScale>(o, {1.25f, 1.25f, 1}, {1, 1, 1},
+                                              {.seconds = 0.25f, .ease = Ease::Out});
     coin.onClick.add(*s.cash, pay);
     replayOn(coin.onClick, punch);
     coin.onClick.add(soundCue(o, "coin"), "Play");
@@ -140,20 +120,12 @@ void addWallet(Scene& s, Object& counter) {
     Image& note = picture(wallet, "Note", "note10", kNoteOnWallet);
     note.object().transform.euler.z = 8;
     const Vec2 tray = onCounter(onDrawer(DrawerLayout::kNoteX, DrawerLayout::kCompartmentY));
-    TweenPosition& intoDrawer = note.object().add<TweenPosition>();
-    intoDrawer.from = {kNoteOnWallet.x, kNoteOnWallet.y, 0};
-    intoDrawer.to = {tray.x - kWalletAt.x, tray.y - kWalletAt.y, 0};
-    intoDrawer.delay = 0.6f;
-    intoDrawer.duration = 0.5f;
-    intoDrawer.ease = Ease::InOut;
-    intoDrawer.setEnabled(false);
-    TweenScale& away = note.object().add<TweenScale>();
-    away.from = {1, 1, 1};
-    away.to = {0, 0, 1};
-    away.delay = 0.8f;
-    away.duration = 0.3f;
-    away.ease = Ease::In;
-    away.setEnabled(false);
+    TweenPosition& intoDrawer =
+        ui::tween<TweenPosition>(note.object(), {kNoteOnWallet.x, kNoteOnWallet.y, 0},
+                                 {tray.x - kWalletAt.x, tray.y - kWalletAt.y, 0},
+                                 {.seconds = 0.5f, .ease = Ease::InOut, .delay = 0.6f});
+    TweenScale& away = ui::tween<TweenScale>(note.object(), {1, 1, 1}, {0, 0, 1},
+                                             {.seconds = 0.3f, .ease = Ease::In, .delay = 0.8f});
     TweensOnShow& back = note.object().add<TweensOnShow>();  // on the wallet again next time
     back.tweens = {&intoDrawer, &away};
     back.play = false;

@@ -33,12 +33,7 @@ constexpr float kCounterGoodScale = 1.4f;
 
 // The zoom that settles the counter view as it comes up.
 void settleOnShow(Object& view) {
-    TweenScale& zoom = view.add<TweenScale>();
-    zoom.from = {1.04f, 1.04f, 1};
-    zoom.to = {1, 1, 1};
-    zoom.duration = 0.4f;
-    zoom.ease = Ease::Out;
-    zoom.setEnabled(false);
+    ui::tween<TweenScale>(view, {1.04f, 1.04f, 1}, {1, 1, 1}, {.seconds = 0.4f, .ease = Ease::Out});
     view.add<PopIn>();
 }
 
@@ -55,22 +50,14 @@ Object& addPriceTag(Scene& s, Object& front) {
     OnClickPlayTween& tweens = o.add<OnClickPlayTween>();
     tweens.Drawer = s.cash->Drawer;
     for (const Vec2& good : kBay) {
-        TweenPosition& drop = o.add<TweenPosition>();
         const Vec2 at = good + kTagAbove;
-        drop.from = {at.x, at.y + 80, 0};
-        drop.to = {at.x, at.y, 0};
-        drop.duration = 0.35f;
-        drop.ease = Ease::BackOut;
-        drop.setEnabled(false);
+        ui::tween<TweenPosition>(o, {at.x, at.y + 80, 0}, {at.x, at.y, 0},
+                                 {.seconds = 0.35f, .ease = Ease::BackOut});
     }
     o.add<ShowHide>();
     // Once its good's price is keyed, the tag shrinks away; it is back at its size when shown.
-    TweenScale& leave = o.add<TweenScale>();
-    leave.from = o.transform.scale;
-    leave.to = {0, 0, 1};
-    leave.duration = 0.25f;
-    leave.ease = Ease::In;
-    leave.setEnabled(false);
+    TweenScale& leave = ui::tween<TweenScale>(o, o.transform.scale, {0, 0, 1},
+                                              {.seconds = 0.25f, .ease = Ease::In});
     leave.onFinished.add(*o.get<ShowHide>(), "Hide");
     TweensOnShow& whole = o.add<TweensOnShow>();
     whole.tweens = {&leave};
@@ -91,18 +78,12 @@ Object& addCounterGood(Scene& s, Object& panel, int slot, int place) {
     good.transform.scale = {kCounterGoodScale, kCounterGoodScale, 1};
     Button& button = good.add<Button>();
     button.disabledColor = Color::hex(0xE2E2E2);  // rung up
-    TweenPosition& toTill = good.add<TweenPosition>();
     const Vec2 rung = kBay[static_cast<std::size_t>(place)] - kHandOver;
-    toTill.to = {rung.x, rung.y, 0};
-    toTill.duration = 0.5f;
-    toTill.ease = Ease::Out;
-    toTill.setEnabled(false);
-    TweenScale& pop = good.add<TweenScale>();
-    pop.from = {0.5f, 0.5f, 1};
-    pop.to = {kCounterGoodScale, kCounterGoodScale, 1};
-    pop.duration = 0.3f;
-    pop.ease = Ease::BackOut;
-    pop.setEnabled(false);
+    // From the panel's origin, where it is handed over, to its place in the bay.
+    TweenPosition& toTill = ui::tween<TweenPosition>(good, {0, 0, 0}, {rung.x, rung.y, 0},
+                                                     {.seconds = 0.5f, .ease = Ease::Out});
+    ui::tween<TweenScale>(good, {0.5f, 0.5f, 1}, {kCounterGoodScale, kCounterGoodScale, 1},
+                          {.seconds = 0.3f, .ease = Ease::BackOut});
     good.add<PopIn>();
     TweensOnShow& back = good.add<TweensOnShow>();  // each sale starts with it handed over
     back.tweens = {&toTill};
@@ -133,12 +114,9 @@ void addGoodsOnCounter(Scene& s, Object& orders) {
     for (int size = 1; size <= 3; ++size) {
         Object& panel = orders.createChild("CounterOrder" + std::to_string(size));
         panel.transform.position = {kHandOver.x, kHandOver.y, 0};
-        TweenPosition& layDown = panel.add<TweenPosition>();
-        layDown.from = {kHandOver.x - 90, kHandOver.y + 70, 0};
-        layDown.to = {kHandOver.x, kHandOver.y, 0};
-        layDown.duration = 0.45f;
-        layDown.ease = Ease::Out;
-        layDown.setEnabled(false);
+        TweenPosition& layDown = ui::tween<TweenPosition>(
+            panel, {kHandOver.x - 90, kHandOver.y + 70, 0}, {kHandOver.x, kHandOver.y, 0},
+            {.seconds = 0.45f, .ease = Ease::Out});
         panel.add<TweensOnShow>().tweens = {&layDown};
         for (int place = 0; place < size; ++place) {
             Object& good = addCounterGood(s, panel, slot++, place);

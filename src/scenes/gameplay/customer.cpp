@@ -32,12 +32,8 @@ std::string look(int l, const char* pose) {
 }
 
 TweenPosition& walk(Object& o, float fromX, float toX, float seconds) {
-    TweenPosition& t = o.add<TweenPosition>();
-    t.from = {fromX, kCustomerSpot.y, 0};
-    t.to = {toX, kCustomerSpot.y, 0};
-    t.duration = seconds;
-    t.setEnabled(false);
-    return t;
+    return ui::tween<TweenPosition>(o, {fromX, kCustomerSpot.y, 0}, {toX, kCustomerSpot.y, 0},
+                                    {.seconds = seconds});
 }
 
 // Frame animations 0-3 walk (looks 0-3), 4-7 stand facing front; all off until the customer
@@ -107,12 +103,7 @@ void addAngerMark(Scene& s, Object& root) {
     if (!assets.has("anger_mark")) assets.addEmoji("anger_mark", "💢", 64);
     Image& mark = picture(root, "AngerMark", "anger_mark", {58, 372}, {64, 64});
     Object& o = mark.object();
-    TweenScale& pop = o.add<TweenScale>();
-    pop.from = {0.2f, 0.2f, 1};
-    pop.to = {1, 1, 1};
-    pop.duration = 0.3f;
-    pop.ease = Ease::BackOut;
-    pop.setEnabled(false);
+    ui::tween<TweenScale>(o, {0.2f, 0.2f, 1}, {1, 1, 1}, {.seconds = 0.3f, .ease = Ease::BackOut});
     o.add<PopIn>();
     o.add<ShowHide>();
     // ... and the look's walk gets a frown for the way out.
@@ -180,12 +171,8 @@ void buildCustomer(Scene& s) {
     root.transform.position = {kOffLeftX, kCustomerSpot.y, 0};
     // At the counter the customer steps up a little closer; each new customer starts back at
     // the aisle's size.
-    TweenScale& closer = root.add<TweenScale>();
-    closer.from = {1, 1, 1};
-    closer.to = {1.08f, 1.08f, 1};
-    closer.duration = 0.4f;
-    closer.ease = Ease::Out;
-    closer.setEnabled(false);
+    TweenScale& closer = ui::tween<TweenScale>(root, {1, 1, 1}, {1.08f, 1.08f, 1},
+                                               {.seconds = 0.4f, .ease = Ease::Out});
     TweenPosition& walkIn = walk(root, kOffLeftX, kCustomerSpot.x, kWalkSeconds);
     walkIn.onFinished.add(*s.aisle, "EnterInMarket");
     TweenPosition& walkAway = walk(root, kCustomerSpot.x, kOffRightX, kLeaveSeconds);
@@ -221,28 +208,17 @@ void buildFlyingGoods(Scene& s) {
         const Vec2 to = kCustomerSpot + kTrolleyAt + trolleySpot(i) * kTrolleyScale;
         copy.transform.position = {from.x, from.y, 0};
         copy.transform.euler.z = trolleyTilt(i);
-        TweenPosition& flight = copy.add<TweenPosition>();
-        flight.from = {from.x, from.y, 0};
-        flight.to = {to.x, to.y, 0};
-        flight.duration = kFlightSeconds;
-        flight.ease = Ease::Out;
-        flight.setEnabled(false);
+        TweenPosition& flight =
+            ui::tween<TweenPosition>(copy, {from.x, from.y, 0}, {to.x, to.y, 0},
+                                     {.seconds = kFlightSeconds, .ease = Ease::Out});
         // Lifted off the shelf, it shrinks into the basket at the end of its flight...
-        TweenScale& shrink = copy.add<TweenScale>();
-        shrink.from = {1, 1, 1};
-        shrink.to = {landedScale, landedScale, 1};
-        shrink.duration = kFlightSeconds;
-        shrink.ease = Ease::In;
-        shrink.setEnabled(false);
+        TweenScale& shrink = ui::tween<TweenScale>(copy, {1, 1, 1}, {landedScale, landedScale, 1},
+                                                   {.seconds = kFlightSeconds, .ease = Ease::In});
         copy.add<TweensOnShow>().tweens = {&shrink};
         // ... and lands with a squash.
         Image& good = picture(copy, "Picture", goodSprite(i, "wall"), {0, 0});
-        TweenScale& squash = good.object().add<TweenScale>();
-        squash.from = {1.3f, 0.7f, 1};
-        squash.to = {1, 1, 1};
-        squash.duration = 0.3f;
-        squash.ease = Ease::BackOut;
-        squash.setEnabled(false);
+        TweenScale& squash = ui::tween<TweenScale>(good.object(), {1.3f, 0.7f, 1}, {1, 1, 1},
+                                                   {.seconds = 0.3f, .ease = Ease::BackOut});
         replayOn(flight.onFinished, squash);
         copy.setActive(false);
         s.main->itemsArray[static_cast<std::size_t>(i)].itemsOnWallTweenObjects = &copy;

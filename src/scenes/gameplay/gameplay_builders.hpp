@@ -14,6 +14,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/world.hpp"
 #include "game/gameplay/main_script.hpp"
+#include "scenes/common/motion_build.hpp"
 #include "scenes/common/ui_build.hpp"
 
 namespace tilltime {
@@ -78,8 +79,7 @@ Component& soundCue(Object& o, std::string_view clip, float volume = 1);
 // Makes a tap on `o` that does nothing answer with a wobble (of `shaken`, or `o` itself) and
 // the soft "no", with "Tap refused: `what`" in the log.
 void refuseTaps(Object& o, std::string what, Object* shaken = nullptr);
-// Wires `event` to reset `tween` and play it forward.
-void replayOn(SceneEvent& event, Tweener& tween);
+using ui::replayOn;
 // A hand pointing up at the centre of its parent, bobbing; `scale` is its size.
 Object& handHint(Object& parent, std::string name, float scale);
 

@@ -66,12 +66,8 @@ void addWalkOutToast(Scene& s) {
     toast.transform.scale = {0.62f, 0.62f, 1};
     picture(toast, "Face", "face_upset", {-226, 0}, {68, 68});
     caption(toast, "Message", "Customer left!", 52, {36, 2}, {440, 76}, Color::hex(0xFF8A7E));
-    TweenScale& pop = toast.add<TweenScale>();
-    pop.from = {0.4f, 0.4f, 1};
-    pop.to = toast.transform.scale;
-    pop.duration = 0.3f;
-    pop.ease = Ease::BackOut;
-    pop.setEnabled(false);
+    ui::tween<TweenScale>(toast, {0.4f, 0.4f, 1}, toast.transform.scale,
+                          {.seconds = 0.3f, .ease = Ease::BackOut});
     toast.add<PopIn>();
     Toast& shown = toast.add<Toast>();
     toast.setActive(false);

@@ -27,6 +27,7 @@
 #include "game/state/constants.hpp"
 #include "game/state/play_mode.hpp"
 #include "scenes/common/consent_panel.hpp"
+#include "scenes/common/motion_build.hpp"
 #include "scenes/common/settings_panel.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/common/web_addresses.hpp"
@@ -173,22 +174,21 @@ void addStarEffects(Scene& s, Object& root, Object& card, Object& stars) {
         copy.add<RotateWheel>().Vector3Values = {0, 0, kRaysTurn};
         return &copy;
     };
-    const auto twinkles = [over](World& world) -> Object* {
+    const auto twinkles = [over](World&) -> Object* {
         Object* holder = over.get();
         if (!holder) return nullptr;
         Object& copy = holder->createChild("Twinkles");
         copy.setTag(vfxController::kEffectsTag);
-        ParticleSystem& shower = copy.add<ParticleSystem>();
-        shower.sprite = world.service<Assets>().sprite("sparkle");
-        shower.burstCount = 26;
-        shower.lifetime = 1.6f;
-        shower.speedMin = 160;
-        shower.speedMax = 420;
-        shower.angleMin = 20;
-        shower.angleMax = 160;
-        shower.gravity = -420;
-        shower.size = 30;
-        shower.playOnAwake = true;
+        ui::burst(copy, "sparkle",
+                  {.burstCount = 26,
+                   .lifetime = 1.6f,
+                   .speedMin = 160,
+                   .speedMax = 420,
+                   .angleMin = 20,
+                   .angleMax = 160,
+                   .gravity = -420,
+                   .size = 30,
+                   .playOnAwake = true});
         return &copy;
     };
     fx.bgFxPrefabs = {nullptr, rays};
@@ -206,23 +206,18 @@ void addStar(Object& stars, std::size_t i, starFxController& reveal) {
     picture(stars, "StarSlot" + std::to_string(i), "star_empty", at);
     Image& star = picture(stars, "Star" + std::to_string(i), "star_full", at);
     Object& o = star.object();
-    TweenScale& pop = o.add<TweenScale>();
-    pop.from = {0, 0, 1};
-    pop.to = {1, 1, 1};
-    pop.duration = 0.35f;
-    pop.ease = Ease::BackOut;
+    ui::tween<TweenScale>(o, {0, 0, 1}, {1, 1, 1},
+                          {.seconds = 0.35f, .ease = Ease::BackOut, .playing = true});
     o.add<PopIn>();
-    Object& burst = o.createChild("Sparkle");
-    ParticleSystem& sparkle = burst.add<ParticleSystem>();
-    sparkle.sprite = o.world().service<Assets>().sprite("sparkle");
-    sparkle.burstCount = 12;
-    sparkle.lifetime = 0.7f;
-    sparkle.speedMin = 140;
-    sparkle.speedMax = 340;
-    sparkle.angleMin = 0;
-    sparkle.angleMax = 360;
-    sparkle.gravity = -300;
-    sparkle.size = 28;
+    ParticleSystem& sparkle = ui::burst(o.createChild("Sparkle"), "sparkle",
+                                        {.burstCount = 12,
+                                         .lifetime = 0.7f,
+                                         .speedMin = 140,
+                                         .speedMax = 340,
+                                         .angleMin = 0,
+                                         .angleMax = 360,
+                                         .gravity = -300,
+                                         .size = 28});
     MyEvents& shown = o.add<MyEvents>();
     shown.Enable.add(sparkle, "Play");
     shown.Enable.add(soundCue(o, "star", 0.8f), "Play");
@@ -292,13 +287,9 @@ Object& fail(Scene& s) {
 // The video button breathes while the offer stands: two scale tweens, each starting the other.
 void pulse(Object& button, float scale) {
     for (const float grow : {1.06f, 1 / 1.06f}) {
-        TweenScale& t = button.add<TweenScale>();
         const float from = grow > 1 ? scale : scale * 1.06f;
-        t.from = {from, from, 1};
-        t.to = {from * grow, from * grow, 1};
-        t.duration = 0.55f;
-        t.ease = Ease::InOut;
-        t.setEnabled(false);
+        ui::tween<TweenScale>(button, {from, from, 1}, {from * grow, from * grow, 1},
+                              {.seconds = 0.55f, .ease = Ease::InOut});
     }
     TongueTween& swing = button.add<TongueTween>();
     const auto tweens = button.getAll<TweenScale>();
@@ -388,18 +379,16 @@ Object& rateUs(Scene& s) {
 void coinBurst(Scene& s) {
     Object& o = s.panels->createChild("CoinsParticles");
     o.transform.position = {0, 120, 0};
-    ParticleSystem& burst = o.add<ParticleSystem>();
-    burst.sprite = o.world().service<Assets>().sprite("coin_icon");
-    burst.burstCount = 36;
-    burst.lifetime = 1.8f;
-    burst.speedMin = 380;
-    burst.speedMax = 820;
-    burst.angleMin = 35;
-    burst.angleMax = 145;
-    burst.gravity = -1200;
-    burst.spinMax = 360;
-    burst.size = 52;
-    s.main->CoinsParticles = &burst;
+    s.main->CoinsParticles = &ui::burst(o, "coin_icon",
+                                        {.burstCount = 36,
+                                         .lifetime = 1.8f,
+                                         .speedMin = 380,
+                                         .speedMax = 820,
+                                         .angleMin = 35,
+                                         .angleMax = 145,
+                                         .gravity = -1200,
+                                         .spinMax = 360,
+                                         .size = 52});
 }
 
 }  // namespace

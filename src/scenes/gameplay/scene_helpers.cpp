@@ -26,11 +26,6 @@ void refuseTaps(Object& o, std::string what, Object* shaken) {
     if (shaken) refuse.shaken = shaken;
 }
 
-void replayOn(SceneEvent& event, Tweener& tween) {
-    event.add(tween, "ResetToBeginning");
-    event.add(tween, "PlayForward");
-}
-
 Object& handHint(Object& parent, std::string name, float scale) {
     // The fingertip of the hand picture, from its centre (y up).
     const Vec2 tip{art::HandLayout::kTipX - 60.0f, 70.0f - art::HandLayout::kTipY};
@@ -38,12 +33,9 @@ Object& handHint(Object& parent, std::string name, float scale) {
     Image& hand = picture(parent, std::move(name), "hand", at);
     Object& o = hand.object();
     o.transform.scale = {scale, scale, 1};
-    TweenPosition& bob = o.add<TweenPosition>();
-    bob.from = {at.x, at.y, 0};
-    bob.to = {at.x + 6 * scale, at.y - 18 * scale, 0};
-    bob.duration = 0.45f;
-    bob.style = TweenStyle::PingPong;
-    bob.ease = Ease::InOut;
+    ui::tween<TweenPosition>(
+        o, {at.x, at.y, 0}, {at.x + 6 * scale, at.y - 18 * scale, 0},
+        {.seconds = 0.45f, .ease = Ease::InOut, .style = TweenStyle::PingPong, .playing = true});
     return o;
 }
 

@@ -24,12 +24,7 @@ Object& bubble(Object& speech, std::string name, std::string text) {
     picture.raycastTarget = false;
     Object& o = picture.object();
     ui::label(o, "Words", std::move(text), 40, {0, 16}, {220, 70});
-    TweenScale& pop = o.add<TweenScale>();
-    pop.from = {0.4f, 0.4f, 1};
-    pop.to = {1, 1, 1};
-    pop.duration = 0.3f;
-    pop.ease = Ease::BackOut;
-    pop.setEnabled(false);
+    ui::tween<TweenScale>(o, {0.4f, 0.4f, 1}, {1, 1, 1}, {.seconds = 0.3f, .ease = Ease::BackOut});
     o.setActive(false);
     return o;
 }

@@ -88,22 +88,15 @@ Text& onScreen(Object& parent, std::string name, std::string text, int fontSize)
 }
 
 TweenPosition& sweep(Object& o, Vec2 from, Vec2 to, float seconds, TweenStyle style) {
-    TweenPosition& t = o.add<TweenPosition>();
-    t.from = {from.x, from.y, 0};
-    t.to = {to.x, to.y, 0};
-    t.duration = seconds;
-    t.style = style;
-    t.ease = Ease::InOut;
-    return t;
+    return ui::tween<TweenPosition>(
+        o, {from.x, from.y, 0}, {to.x, to.y, 0},
+        {.seconds = seconds, .ease = Ease::InOut, .style = style, .playing = true});
 }
 
 // Pops in with an overshoot each time it is shown.
 void popsIn(Object& o, float from = 0.6f) {
-    TweenScale& pop = o.add<TweenScale>();
-    pop.from = {from, from, 1};
-    pop.to = o.transform.scale;
-    pop.duration = 0.3f;
-    pop.ease = Ease::BackOut;
+    ui::tween<TweenScale>(o, {from, from, 1}, o.transform.scale,
+                          {.seconds = 0.3f, .ease = Ease::BackOut, .playing = true});
     o.add<PopIn>();
 }
 
@@ -156,11 +149,8 @@ void addPhoneSteps(Object& terminal, PaymentMethod& pay) {
     Image& glow =
         ui::rect(phone, "ScreenGlow", {-2, 2}, {122, 236}, Color::white().withAlpha(0.3f));
     glow.raycastTarget = false;
-    TweenAlpha& shine = glow.object().add<TweenAlpha>();
-    shine.from = 0.05f;
-    shine.to = 0.35f;
-    shine.duration = 0.5f;
-    shine.style = TweenStyle::PingPong;
+    ui::tween<TweenAlpha>(glow.object(), 0.05f, 0.35f,
+                          {.seconds = 0.5f, .style = TweenStyle::PingPong, .playing = true});
     phone.setActive(false);
     pay.PhoneFrontSide = &phone;
     pay.PhoneBackSide = assets.sprite("phone_back");
@@ -289,12 +279,8 @@ std::array<Ref<Object>, 3> addPrompts(Object& terminal) {
 // The terminal's relays: each payment object that touches it, by name, makes it beep and
 // nudges the device.
 void addRelays(Object& terminal, Object& devices) {
-    TweenScale& nudge = devices.add<TweenScale>();
-    nudge.from = {1.06f, 1.06f, 1};
-    nudge.to = {1, 1, 1};
-    nudge.duration = 0.25f;
-    nudge.ease = Ease::Out;
-    nudge.setEnabled(false);
+    TweenScale& nudge = ui::tween<TweenScale>(devices, {1.06f, 1.06f, 1}, {1, 1, 1},
+                                              {.seconds = 0.25f, .ease = Ease::Out});
     Component& beep = soundCue(terminal, "scan");
     ShowHide& ready = *devices.find("Reader/PayHere")->get<ShowHide>();
     ShowHide& paid = *devices.find("Reader/Paid")->get<ShowHide>();

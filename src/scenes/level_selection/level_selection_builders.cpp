@@ -3,6 +3,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/tween/tweener.hpp"
 #include "game/presentation/sound_cue.hpp"
+#include "scenes/common/motion_build.hpp"
 #include "scenes/common/ui_build.hpp"
 
 namespace tilltime::level_selection {
@@ -14,34 +15,21 @@ Text& caption(Object& parent, std::string name, std::string text, int fontSize, 
 
 void shakeWhenTapped(Button& button, Object& o) {
     const Vec3 at = o.transform.position;
-    TweenPosition& shake = o.add<TweenPosition>();
-    shake.from = {at.x - 12, at.y, at.z};
-    shake.to = at;
-    shake.duration = 0.4f;
-    shake.ease = Ease::Bounce;
-    shake.setEnabled(false);
+    TweenPosition& shake = ui::tween<TweenPosition>(o, {at.x - 12, at.y, at.z}, at,
+                                                    {.seconds = 0.4f, .ease = Ease::Bounce});
     SoundCue& tick = button.object().add<SoundCue>();
     tick.clip = o.world().service<Audio>().clip("key");
     tick.volume = 0.6f;
     button.onClick.add(tick, "Play");
-    button.onClick.add(shake, "ResetToBeginning");
-    button.onClick.add(shake, "PlayForward");
+    ui::replayOn(button.onClick, shake);
 }
 
 void pulse(Object& o) {
     constexpr float kPeriod = 0.85f;
-    TweenScale& swell = o.add<TweenScale>();
-    swell.from = {1, 1, 1};
-    swell.to = {1.07f, 1.07f, 1};
-    swell.duration = kPeriod;
-    swell.style = TweenStyle::PingPong;
-    swell.ease = Ease::InOut;
-    TweenAlpha& glow = o.add<TweenAlpha>();
-    glow.from = 1;
-    glow.to = 0.45f;
-    glow.duration = kPeriod;
-    glow.style = TweenStyle::PingPong;
-    glow.ease = Ease::InOut;
+    constexpr ui::TweenTiming kBreath{
+        .seconds = kPeriod, .ease = Ease::InOut, .style = TweenStyle::PingPong, .playing = true};
+    ui::tween<TweenScale>(o, {1, 1, 1}, {1.07f, 1.07f, 1}, kBreath);
+    ui::tween<TweenAlpha>(o, 1, 0.45f, kBreath);
 }
 
 }  // namespace tilltime::level_selection

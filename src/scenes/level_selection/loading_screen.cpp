@@ -6,6 +6,7 @@
 #include "game/menus/level_number_text.hpp"
 #include "scenes/art/shop_art.hpp"
 #include "scenes/common/game_assets.hpp"
+#include "scenes/common/motion_build.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/level_selection/level_selection_art.hpp"
 #include "scenes/level_selection/level_selection_builders.hpp"
@@ -33,11 +34,8 @@ void addBar(Object& canvas) {
     Object& pivot = track.object().createChild("Progress");
     pivot.transform.position = {-L::kFillW / 2.0f, 2, 0};
     picture(pivot, "Fill", "loading_fill", {L::kFillW / 2.0f, 0});
-    TweenScale& grow = pivot.add<TweenScale>();
-    grow.from = {0, 1, 1};
-    grow.to = {1, 1, 1};
-    grow.duration = kFillSeconds;
-    grow.ease = Ease::Out;
+    ui::tween<TweenScale>(pivot, {0, 1, 1}, {1, 1, 1},
+                          {.seconds = kFillSeconds, .ease = Ease::Out, .playing = true});
 }
 
 Object& wheel(Object& trolley, std::string name, Vec2 at, Color shade) {
@@ -60,11 +58,9 @@ void addTrolley(Object& canvas) {
 
     Object& trolley = canvas.createChild("Trolley");
     trolley.transform.scale = {kTrolleyScale, kTrolleyScale, 1};
-    TweenPosition& roll = trolley.add<TweenPosition>();
-    roll.from = {-L::kFillW / 2.0f - lead, y, 0};
-    roll.to = {L::kFillW / 2.0f - lead, y, 0};
-    roll.duration = kFillSeconds;
-    roll.ease = Ease::Out;
+    TweenPosition& roll = ui::tween<TweenPosition>(
+        trolley, {-L::kFillW / 2.0f - lead, y, 0}, {L::kFillW / 2.0f - lead, y, 0},
+        {.seconds = kFillSeconds, .ease = Ease::Out, .playing = true});
     trolley.transform.position = roll.from;
 
     const Vec2 far{12, 8};
@@ -72,11 +68,8 @@ void addTrolley(Object& canvas) {
     wheel(trolley, "WheelFarFront", front + far, Color::hex(0xB0B0B8));
     Object& body = trolley.createChild("Body");
     // The basket rattles a little as it rolls.
-    TweenPosition& rattle = body.add<TweenPosition>();
-    rattle.from = {0, 0, 0};
-    rattle.to = {0, 5, 0};
-    rattle.duration = 0.16f;
-    rattle.style = TweenStyle::PingPong;
+    ui::tween<TweenPosition>(body, {0, 0, 0}, {0, 5, 0},
+                             {.seconds = 0.16f, .style = TweenStyle::PingPong, .playing = true});
     struct Good {
         int index;
         Vec2 at;

@@ -17,6 +17,7 @@
 #include "scenes/common/consent_panel.hpp"
 #include "scenes/common/game_assets.hpp"
 #include "scenes/common/menu_button.hpp"
+#include "scenes/common/motion_build.hpp"
 #include "scenes/common/settings_panel.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/common/web_addresses.hpp"
@@ -62,12 +63,9 @@ void passerBy(Object& canvas, int look, float delay) {
     for (int f = 0; f < art::kWalkFrames; ++f)
         steps.frames.push_back(assets.sprite(name + std::to_string(f)));
     steps.setFramesPerSecond(kStrollFramesPerSecond);
-    TweenPosition& stroll = o.add<TweenPosition>();
-    stroll.from = o.transform.position;
-    stroll.to = {kStrollToX, kPavementY, 0};
-    stroll.duration = kStrollSeconds;
-    stroll.delay = delay;
-    stroll.style = TweenStyle::Loop;
+    ui::tween<TweenPosition>(
+        o, o.transform.position, {kStrollToX, kPavementY, 0},
+        {.seconds = kStrollSeconds, .style = TweenStyle::Loop, .delay = delay, .playing = true});
 }
 
 // The title on a wooden board that swings a little on its chains from the awning.

@@ -11,6 +11,7 @@
 #include "game/presentation/sprite_animation.hpp"
 #include "game/state/shop_facts.hpp"
 #include "scenes/common/game_assets.hpp"
+#include "scenes/common/motion_build.hpp"
 #include "scenes/common/ui_build.hpp"
 
 namespace tilltime {
@@ -93,12 +94,9 @@ void buildShowcase(World& world) {
 
     // An emoji that breathes, on a ping-pong scale tween.
     Image& apple = ui::image(canvasObject, "Apple", goodSprite(0, "counter"), {-520, -130});
-    TweenScale& pulse = apple.object().add<TweenScale>();
-    pulse.from = {1, 1, 1};
-    pulse.to = {1.25f, 1.25f, 1};
-    pulse.duration = 0.6f;
-    pulse.style = TweenStyle::PingPong;
-    pulse.ease = Ease::InOut;
+    ui::tween<TweenScale>(
+        apple.object(), {1, 1, 1}, {1.25f, 1.25f, 1},
+        {.seconds = 0.6f, .ease = Ease::InOut, .style = TweenStyle::PingPong, .playing = true});
 
     addStroller(canvasObject, assets);
 
@@ -107,17 +105,16 @@ void buildShowcase(World& world) {
     Button& throwCoins = ui::button(canvasObject, "Burst", "button_primary", {420, -100}, "Coins!");
     Object& coins = canvasObject.createChild("Coins");
     coins.transform.position = {420, -80, 0};
-    ParticleSystem& burst = coins.add<ParticleSystem>();
-    burst.sprite = assets.sprite("coin5");
-    burst.size = 44;
-    burst.burstCount = 28;
-    burst.lifetime = 1.2f;
-    burst.angleMin = 75;
-    burst.angleMax = 105;
-    burst.speedMin = 460;
-    burst.speedMax = 640;
-    burst.gravity = -1100;
-    burst.playOnAwake = true;
+    ParticleSystem& burst = ui::burst(coins, "coin5",
+                                      {.burstCount = 28,
+                                       .lifetime = 1.2f,
+                                       .speedMin = 460,
+                                       .speedMax = 640,
+                                       .angleMin = 75,
+                                       .angleMax = 105,
+                                       .gravity = -1100,
+                                       .size = 44,
+                                       .playOnAwake = true});
     throwCoins.onClick.add(burst, "Play");
     AudioSource& sound = canvasObject.add<AudioSource>();
     sound.clip = world.service<Audio>().clip("coin");

@@ -7,6 +7,7 @@
 #include "platform/ads/ad_service.hpp"
 #include "scenes/common/consent_panel.hpp"
 #include "scenes/common/game_assets.hpp"
+#include "scenes/common/motion_build.hpp"
 #include "scenes/common/ui_build.hpp"
 
 namespace tilltime {
@@ -27,11 +28,8 @@ Object& logo(Object& canvas) {
     Text& line = ui::label(o, "Tagline", "Run the checkout. Beat the clock.", 36, {0, -245},
                            {900, 56}, ui::kInk);
     line.bold = true;
-    TweenScale& pop = o.add<TweenScale>();
-    pop.from = {0.4f, 0.4f, 1};
-    pop.to = {1, 1, 1};
-    pop.duration = 0.6f;
-    pop.ease = Ease::BackOut;
+    ui::tween<TweenScale>(o, {0.4f, 0.4f, 1}, {1, 1, 1},
+                          {.seconds = 0.6f, .ease = Ease::BackOut, .playing = true});
     o.add<PopIn>();
     o.setActive(false);
     return o;
