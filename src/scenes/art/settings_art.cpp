@@ -98,14 +98,7 @@ void corners(Canvas& c, Point o) {
 }
 
 void shield(Canvas& c, Point o) {
-    PathBuilder s;
-    s.moveTo({o.x, o.y - 22})
-        .quadTo({o.x + 10, o.y - 15}, {o.x + 20, o.y - 15})
-        .quadTo({o.x + 21, o.y + 10}, {o.x, o.y + 23})
-        .quadTo({o.x - 21, o.y + 10}, {o.x - 20, o.y - 15})
-        .quadTo({o.x - 10, o.y - 15}, {o.x, o.y - 22})
-        .close();
-    c.path(s.str(), inked(ink::white, 3.5));
+    c.path(shieldPath(o, {22, 10, 20, 15, 21, 10, 23}), inked(ink::white, 3.5));
     c.polyline({{o.x - 9, o.y}, {o.x - 2, o.y + 7}, {o.x + 10, o.y - 7}}, stroke(ink::skyShade, 5));
 }
 

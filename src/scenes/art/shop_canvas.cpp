@@ -168,6 +168,17 @@ std::vector<Point> starPoints(Point centre, double outer, double inner, int poin
     return out;
 }
 
+std::string shieldPath(Point o, const ShieldShape& s) {
+    PathBuilder p;
+    p.moveTo({o.x, o.y - s.top})
+        .quadTo({o.x + s.notch, o.y - s.shoulderY}, {o.x + s.shoulder, o.y - s.shoulderY})
+        .quadTo({o.x + s.belly, o.y + s.bellyY}, {o.x, o.y + s.foot})
+        .quadTo({o.x - s.belly, o.y + s.bellyY}, {o.x - s.shoulder, o.y - s.shoulderY})
+        .quadTo({o.x - s.notch, o.y - s.shoulderY}, {o.x, o.y - s.top})
+        .close();
+    return p.str();
+}
+
 Canvas::Canvas(int width, int height) : width_(width), height_(height) {}
 
 void Canvas::shape(std::string_view tag, const std::string& attributes, const Paint& paint) {

@@ -62,6 +62,20 @@ std::string polygonPath(const std::vector<Point>& points);
 // Corner points of an n-pointed star, starting straight up and going clockwise.
 std::vector<Point> starPoints(Point centre, double outer, double inner, int points);
 
+// A shield around `o`: a point at the top, flat shoulders, sides bellying out and down to a
+// point at the foot. Every measure is a distance from `o`, in this order.
+struct ShieldShape {
+    double top;        // up to the top point
+    double notch;      // across to where each shoulder starts curving up to the top
+    double shoulder;   // across to the shoulders' corners
+    double shoulderY;  // up to the shoulders
+    double belly;      // across to the sides' widest curve
+    double bellyY;     // down to it
+    double foot;       // down to the foot
+};
+// Path data of that shield.
+std::string shieldPath(Point o, const ShieldShape& s);
+
 struct GradientStop {
     double offset = 0;
     std::string colour;

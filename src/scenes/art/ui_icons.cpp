@@ -39,6 +39,16 @@ void drawGlyph(Canvas& c, const Glyph& glyph) {
     glyph(c, Pen{std::string(ink::white), 0});
 }
 
+// A glyph of one filled path, its edge stroked in its own colour so its corners come out round.
+void drawGlyphPath(Canvas& c, const std::string& d) {
+    drawGlyph(c, [&](Canvas& cv, const Pen& pen) {
+        Paint p = pen.fill();
+        p.stroke = pen.colour;
+        p.strokeWidth = 2 + pen.extra;
+        cv.path(d, p);
+    });
+}
+
 // A round button: a darker disc under the face for depth and a soft highlight.
 Point roundButton(Canvas& c, double size, const BlockColours& colours) {
     const double r = size / 2 - 6;
@@ -193,31 +203,12 @@ void creditsGlyph(Canvas& c, Point o) {
         .quadTo({o.x + 18, o.y - 30}, {o.x + 25, o.y - 12})
         .quadTo({o.x + 30, o.y + 2}, {o.x, o.y + 25})
         .close();
-    const std::string d = heart.str();
-    drawGlyph(c, [&](Canvas& cv, const Pen& pen) {
-        Paint p = pen.fill();
-        p.stroke = pen.colour;
-        p.strokeWidth = 2 + pen.extra;
-        cv.path(d, p);
-    });
+    drawGlyphPath(c, heart.str());
 }
 
 // A shield with a tick: privacy and consent.
 void privacyGlyph(Canvas& c, Point o) {
-    PathBuilder shield;
-    shield.moveTo({o.x, o.y - 27})
-        .quadTo({o.x + 12, o.y - 19}, {o.x + 24, o.y - 19})
-        .quadTo({o.x + 26, o.y + 12}, {o.x, o.y + 28})
-        .quadTo({o.x - 26, o.y + 12}, {o.x - 24, o.y - 19})
-        .quadTo({o.x - 12, o.y - 19}, {o.x, o.y - 27})
-        .close();
-    const std::string d = shield.str();
-    drawGlyph(c, [&](Canvas& cv, const Pen& pen) {
-        Paint p = pen.fill();
-        p.stroke = pen.colour;
-        p.strokeWidth = 2 + pen.extra;
-        cv.path(d, p);
-    });
+    drawGlyphPath(c, shieldPath(o, {27, 12, 24, 19, 26, 12, 28}));
     c.polyline({{o.x - 11, o.y}, {o.x - 3, o.y + 8}, {o.x + 12, o.y - 9}},
                stroke(ink::skyShade, 6));
 }
