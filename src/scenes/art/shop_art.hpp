@@ -21,10 +21,7 @@ struct AisleLayout {
     static constexpr int kGoodsLeft = 200;
     static constexpr int kGoodsRight = 1080;
     // The blank sign board over each stop (add stop * kStopWidth to x).
-    static constexpr int kSignX = 440;
-    static constexpr int kSignY = 52;
-    static constexpr int kSignW = 400;
-    static constexpr int kSignH = 76;
+    static constexpr PictureRect kSign{440, 52, 400, 76};
 };
 
 // Where things go on top of "trolley", in its own pixels.
@@ -34,32 +31,21 @@ struct TrolleyLayout {
     static constexpr int kFrontWheelX = 250;
     static constexpr int kWheelY = 196;
     // Inside of the basket, where picked goods are shown.
-    static constexpr int kBasketX = 92;
-    static constexpr int kBasketY = 30;
-    static constexpr int kBasketW = 180;
-    static constexpr int kBasketH = 100;
+    static constexpr PictureRect kBasket{92, 30, 180, 100};
 };
 
 // Where things go on top of "till_body", in its own pixels.
 struct TillLayout {
     // The green display window (digits drawn on top).
-    static constexpr int kDisplayX = 52;
-    static constexpr int kDisplayY = 30;
-    static constexpr int kDisplayW = 236;
-    static constexpr int kDisplayH = 76;
+    static constexpr PictureRect kDisplay{52, 30, 236, 76};
     // The keypad plate where the keys are laid out.
-    static constexpr int kKeypadX = 30;
-    static constexpr int kKeypadY = 166;
-    static constexpr int kKeypadW = 360;
-    static constexpr int kKeypadH = 330;
+    static constexpr PictureRect kKeypad{30, 166, 360, 330};
 };
 
 // Compartment centres of "drawer": the three coin cups (1, 2 and 5) and the note tray.
 struct DrawerLayout {
     static constexpr int kNoteX = 150;
-    static constexpr int kCoin1X = 336;
-    static constexpr int kCoin2X = 446;
-    static constexpr int kCoin5X = 556;
+    static constexpr int kCoinX[3] = {336, 446, 556};  // the 1, 2 and 5 cups
     static constexpr int kCompartmentY = 100;
 };
 

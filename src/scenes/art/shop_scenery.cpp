@@ -318,8 +318,8 @@ SvgAsset aisleWall() {
         const double x = stop * AisleLayout::kStopWidth;
         pendantLamp(c, x + 250, 26, 44);
         pendantLamp(c, x + 1030, 26, 44);
-        hangingSign(c, x + AisleLayout::kSignX, AisleLayout::kSignY, AisleLayout::kSignW,
-                    AisleLayout::kSignH);
+        hangingSign(c, x + AisleLayout::kSign.x, AisleLayout::kSign.y, AisleLayout::kSign.w,
+                    AisleLayout::kSign.h);
     }
     return c.finish("aisle_wall");
 }

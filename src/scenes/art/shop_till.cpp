@@ -36,19 +36,19 @@ SvgAsset tillBody() {
     c.rect(388, 170, 22, 316, 0, solid(ink::charcoalShade, 0.6));
     outlineRect(c, 10, 140, 400, 376, 26);
     // Keypad plate, sunk into the body.
-    c.rect(L::kKeypadX, L::kKeypadY, L::kKeypadW, L::kKeypadH, 18, solid(ink::charcoalShade));
-    c.rect(L::kKeypadX + 8, L::kKeypadY + L::kKeypadH - 8, L::kKeypadW - 16, 4, 2,
+    c.rect(L::kKeypad.x, L::kKeypad.y, L::kKeypad.w, L::kKeypad.h, 18, solid(ink::charcoalShade));
+    c.rect(L::kKeypad.x + 8, L::kKeypad.y + L::kKeypad.h - 8, L::kKeypad.w - 16, 4, 2,
            solid(ink::charcoalLight));
-    outlineRect(c, L::kKeypadX, L::kKeypadY, L::kKeypadW, L::kKeypadH, 18, 2.5);
+    outlineRect(c, L::kKeypad.x, L::kKeypad.y, L::kKeypad.w, L::kKeypad.h, 18, 2.5);
     // Neck and display head.
     c.rect(130, 112, 80, 40, 6, inked(ink::charcoalShade));
-    c.rect(L::kDisplayX - 22, 8, L::kDisplayW + 44, 122, 20, solid(ink::charcoal));
-    c.rect(L::kDisplayX - 22, 108, L::kDisplayW + 44, 22, 12, solid(ink::charcoalShade));
-    c.rect(L::kDisplayX - 10, 13, L::kDisplayW + 20, 5, 2.5, solid(ink::charcoalLight));
-    outlineRect(c, L::kDisplayX - 22, 8, L::kDisplayW + 44, 122, 20);
-    c.rect(L::kDisplayX, L::kDisplayY, L::kDisplayW, L::kDisplayH, 10, solid(ink::display));
-    c.rect(L::kDisplayX, L::kDisplayY, L::kDisplayW, 9, 5, solid(kDisplayShade));
-    outlineRect(c, L::kDisplayX, L::kDisplayY, L::kDisplayW, L::kDisplayH, 10);
+    c.rect(L::kDisplay.x - 22, 8, L::kDisplay.w + 44, 122, 20, solid(ink::charcoal));
+    c.rect(L::kDisplay.x - 22, 108, L::kDisplay.w + 44, 22, 12, solid(ink::charcoalShade));
+    c.rect(L::kDisplay.x - 10, 13, L::kDisplay.w + 20, 5, 2.5, solid(ink::charcoalLight));
+    outlineRect(c, L::kDisplay.x - 22, 8, L::kDisplay.w + 44, 122, 20);
+    c.rect(L::kDisplay.x, L::kDisplay.y, L::kDisplay.w, L::kDisplay.h, 10, solid(ink::display));
+    c.rect(L::kDisplay.x, L::kDisplay.y, L::kDisplay.w, 9, 5, solid(kDisplayShade));
+    outlineRect(c, L::kDisplay.x, L::kDisplay.y, L::kDisplay.w, L::kDisplay.h, 10);
     // Receipt printer with a strip of paper coming out of its slot.
     c.rect(318, 74, 84, 78, 14, inked(ink::charcoalLight));
     c.rect(318, 132, 84, 20, 10, solid(ink::charcoal));
@@ -109,7 +109,7 @@ SvgAsset drawer() {
     c.rect(L::kNoteX - noteW / 2, top, noteW, 16, 8, solid(ink::charcoalShade));
     outlineRect(c, L::kNoteX - noteW / 2, top, noteW, h, 12, 2.5);
     // Three coin cups.
-    for (double x : {double(L::kCoin1X), double(L::kCoin2X), double(L::kCoin5X)}) {
+    for (const double x : L::kCoinX) {
         const double cw = 96;
         c.rect(x - cw / 2, top, cw, h, 30, solid(ink::charcoalLight));
         c.rect(x - cw / 2, top, cw, 22, 11, solid(ink::charcoalShade));

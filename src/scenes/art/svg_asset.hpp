@@ -14,4 +14,10 @@ struct SvgAsset {
 
 using SvgAssets = std::vector<SvgAsset>;
 
+// A rectangle in a picture's own pixels, from its top-left corner, y down: where the game
+// lays something on top of the picture.
+struct PictureRect {
+    int x, y, w, h;
+};
+
 }  // namespace tilltime::art

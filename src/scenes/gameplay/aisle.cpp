@@ -77,11 +77,11 @@ AnimationClipPtr slide(std::string name, int fromStop, int toStop) {
 void addSigns(Object& shelves) {
     for (int stop = 0; stop < AisleLayout::kStops; ++stop) {
         const Vec2 at = onWall(
-            stop * AisleLayout::kStopWidth + AisleLayout::kSignX + AisleLayout::kSignW / 2.0f,
-            AisleLayout::kSignY + AisleLayout::kSignH / 2.0f);
+            stop * AisleLayout::kStopWidth + AisleLayout::kSign.x + AisleLayout::kSign.w / 2.0f,
+            AisleLayout::kSign.y + AisleLayout::kSign.h / 2.0f);
         caption(shelves, "Sign" + std::to_string(stop),
                 std::string(kStopNames[static_cast<std::size_t>(stop)]), 36, at,
-                {AisleLayout::kSignW - 20.0f, AisleLayout::kSignH - 8.0f}, ui::kInk);
+                {AisleLayout::kSign.w - 20.0f, AisleLayout::kSign.h - 8.0f}, ui::kInk);
     }
 }
 

@@ -99,9 +99,9 @@ void addDrawer(Scene& s, Object& counter) {
     caption(t, "ChangeLabel", "CHANGE", 26, notes + Vec2{0, 52}, {200, 36}, Color::hex(0xB8F2C2));
     Text& owed = caption(t, "Change", "", 76, notes + Vec2{0, -6}, {200, 90}, Color::white());
     ui::showAsFigures(owed);
-    s.cash->CoinsDollars = {&addCoin(s, counter, t, 1, DrawerLayout::kCoin1X, "PayOneDollar"),
-                            &addCoin(s, counter, t, 2, DrawerLayout::kCoin2X, "PayTwoDollars"),
-                            &addCoin(s, counter, t, 5, DrawerLayout::kCoin5X, "PayFiveDollars")};
+    s.cash->CoinsDollars = {&addCoin(s, counter, t, 1, DrawerLayout::kCoinX[0], "PayOneDollar"),
+                            &addCoin(s, counter, t, 2, DrawerLayout::kCoinX[1], "PayTwoDollars"),
+                            &addCoin(s, counter, t, 5, DrawerLayout::kCoinX[2], "PayFiveDollars")};
     s.cash->RemainingBalanceText = &owed;
     s.cash->Drawer = &drawer;
     drawer.setActive(false);

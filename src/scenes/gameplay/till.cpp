@@ -75,11 +75,11 @@ Object& addKey(Scene& s, Object& till, const Key& key, Vec2 at) {
 void addScreens(Scene& s, Object& till) {
     // One line of the display: the tape of the keys pressed on the left, in small type, and
     // the price being entered (or the sale's total) big on the right.
-    const Vec2 window = onTill(TillLayout::kDisplayX + TillLayout::kDisplayW / 2.0f,
-                               TillLayout::kDisplayY + TillLayout::kDisplayH / 2.0f);
-    const float width = TillLayout::kDisplayW - 24.0f;
+    const Vec2 window = onTill(TillLayout::kDisplay.x + TillLayout::kDisplay.w / 2.0f,
+                               TillLayout::kDisplay.y + TillLayout::kDisplay.h / 2.0f);
+    const float width = TillLayout::kDisplay.w - 24.0f;
     Text& display = caption(till, "Display", "", 60, window + Vec2{0, -2},
-                            {width, TillLayout::kDisplayH - 6.0f}, kDisplayInk);
+                            {width, TillLayout::kDisplay.h - 6.0f}, kDisplayInk);
     ui::showAsFigures(display);
     display.align = TextAlign::Right;
     Text& tape = caption(till, "Tape", "", 26, window + Vec2{-width / 2 + 75, 0}, {150, 40},
@@ -101,7 +101,7 @@ void buildTill(Scene& s, Object& counter) {
 
     constexpr float kPitchX = 114;
     constexpr float kPitchY = 80;
-    const Vec2 first = onTill(TillLayout::kKeypadX + 60.0f, TillLayout::kKeypadY + 50.0f);
+    const Vec2 first = onTill(TillLayout::kKeypad.x + 60.0f, TillLayout::kKeypad.y + 50.0f);
     // From the bottom-right key up, so that each key's hand, below and right of it, is drawn
     // over its neighbours there.
     for (std::size_t row = kKeypad.size(); row-- > 0;) {
