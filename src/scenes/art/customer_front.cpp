@@ -137,7 +137,7 @@ void frontEyes(Figure& svg, const Look& lk, const HeadSpace& h, bool blink) {
                 ink::outline, 3);
         } else {
             svg.ellipse(h(x, 0.07), 0.095 * h.r, 0.14 * h.r, ink::outline, false);
-            svg.circle(h(x + 0.03, 0.02), 0.035 * h.r, "#FFFFFF", false);
+            svg.circle(h(x + 0.03, 0.02), 0.035 * h.r, ink::white, false);
         }
         if (!lk.glasses) {
             svg.stroke(
@@ -196,7 +196,7 @@ void frontMouth(Figure& svg, const Look& lk, const HeadSpace& h) {
 void frontGlasses(Figure& svg, const HeadSpace& h) {
     for (double s : {-1.0, 1.0}) {
         const double x = s * 0.36;
-        svg.ellipse(h(x, 0.07), 0.22 * h.r, 0.22 * h.r, "#FFFFFF", false, 0.3);
+        svg.ellipse(h(x, 0.07), 0.22 * h.r, 0.22 * h.r, ink::white, false, 0.3);
         PathBuilder rim;
         rim.moveTo(h(x - 0.22, 0.07))
             .quadTo(h(x - 0.22, -0.15), h(x, -0.15))
@@ -259,7 +259,7 @@ void frontTopMotif(Figure& svg, const Look& lk, double sy, double hem) {
                 .cubicTo({c.x - 14, c.y - 2}, {c.x - 6, c.y - 12}, {c.x, c.y - 4})
                 .cubicTo({c.x + 6, c.y - 12}, {c.x + 14, c.y - 2}, {c.x, c.y + 8})
                 .close();
-            svg.fill(heart, "#FFF4E0");
+            svg.fill(heart, ink::cream);
             break;
         }
         case Top::KidTee: {
@@ -293,7 +293,7 @@ void frontTopMotif(Figure& svg, const Look& lk, double sy, double hem) {
             PathBuilder blouse;
             blouse.moveTo({kCentre - neck - 2, sy}).lineTo({kCentre + neck + 2, sy});
             blouse.lineTo({kCentre + 6, sy + 44}).lineTo({kCentre - 6, sy + 44}).close();
-            svg.fill(blouse, "#FFF4E0");
+            svg.fill(blouse, ink::cream);
             svg.stroke(PathBuilder()
                            .moveTo({kCentre - neck - 2, sy})
                            .lineTo({kCentre - 6, sy + 44})
@@ -305,7 +305,7 @@ void frontTopMotif(Figure& svg, const Look& lk, double sy, double hem) {
                            .lineTo({kCentre + 4, hem}),
                        ink::outline, 2.5);
             for (int i = 0; i < 3; ++i) {
-                svg.circle({kCentre + 12, sy + 52 + i * 14.0}, 3.5, "#FFF4E0");
+                svg.circle({kCentre + 12, sy + 52 + i * 14.0}, 3.5, ink::cream);
             }
             break;
         }
@@ -336,7 +336,7 @@ void frontNeckline(Figure& svg, const Look& lk, double sy) {
                    ink::outline, kOutline);
         for (double s : {-1.0, 1.0}) {
             svg.outlinedBand({{kCentre + s * 8, sy + 14}, {kCentre + s * 9, sy + 38}}, 3,
-                             "#FFF4E0");
+                             ink::cream);
         }
     } else if (lk.topStyle != Top::Cardigan) {
         PathBuilder scoop;

@@ -166,7 +166,7 @@ void sideBeard(Figure& svg, const Look& lk, const HeadSpace& h, bool upset) {
 }
 
 void sideGlasses(Figure& svg, const HeadSpace& h) {
-    svg.ellipse(h(0.6, -0.04), 0.2 * h.r, 0.18 * h.r, "#FFFFFF", false, 0.35);
+    svg.ellipse(h(0.6, -0.04), 0.2 * h.r, 0.18 * h.r, ink::white, false, 0.35);
     svg.stroke(PathBuilder()
                    .moveTo(h(0.4, -0.04))
                    .quadTo(h(0.4, -0.22), h(0.6, -0.22))
@@ -214,7 +214,7 @@ void sideHead(Figure& svg, const Look& lk, Point centre, double phase, bool upse
                    ink::outline, 3);
     }
     svg.ellipse(h(0.58, -0.04), 0.09 * h.r, 0.14 * h.r, ink::outline, false);
-    svg.circle(h(0.61, -0.09), 0.035 * h.r, "#FFFFFF", false);
+    svg.circle(h(0.61, -0.09), 0.035 * h.r, ink::white, false);
     if (lk.beard) {
         sideBeard(svg, lk, h, upset);
     } else if (upset) {
@@ -265,7 +265,7 @@ void sideTorso(Figure& svg, const Look& lk, double hipY) {
                        lk.top.shade, 3);
             break;
         case Top::Cardigan:
-            for (int i = 0; i < 3; ++i) svg.circle({fx - 6, sy + 28 + i * 22.0}, 3.5, "#FFF4E0");
+            for (int i = 0; i < 3; ++i) svg.circle({fx - 6, sy + 28 + i * 22.0}, 3.5, ink::cream);
             break;
         case Top::Tee:
         case Top::KidTee:

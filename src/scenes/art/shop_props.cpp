@@ -190,7 +190,7 @@ SvgAsset shadow() {
 SvgAsset counterBay() {
     Canvas c(112, 44);
     c.ellipse({56, 24}, 54, 18, solid(ink::outline, 0.16));
-    c.ellipse({56, 22}, 50, 15, solid("#B9783F", 0.55));
+    c.ellipse({56, 22}, 50, 15, solid(ink::woodShade, 0.55));
     c.ellipse({56, 19}, 40, 8, solid(ink::white, 0.14));
     return c.finish("counter_bay");
 }

@@ -96,7 +96,8 @@ void addDrawer(Scene& s, Object& counter) {
     t.transform.scale = {kDrawerScale, kDrawerScale, 1};
     // The change still owed, on the note compartment.
     const Vec2 notes = onDrawer(DrawerLayout::kNoteX, DrawerLayout::kCompartmentY);
-    caption(t, "ChangeLabel", "CHANGE", 26, notes + Vec2{0, 52}, {200, 36}, Color::hex(0xB8F2C2));
+    caption(t, "ChangeLabel", "CHANGE", 26, notes + Vec2{0, 52}, {200, 36},
+            art::inkColor(art::ink::display));
     Text& owed = caption(t, "Change", "", 76, notes + Vec2{0, -6}, {200, 90}, Color::white());
     ui::showAsFigures(owed);
     s.cash->CoinsDollars = {&addCoin(s, counter, t, 1, DrawerLayout::kCoinX[0], "PayOneDollar"),

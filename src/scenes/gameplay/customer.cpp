@@ -75,7 +75,7 @@ void addPatienceBar(Scene& s, Object& root) {
     Image& fill = picture(bar, "Fill", "patience_fill", {0, 0});
     fill.fillMethod = FillMethod::Horizontal;
     FillTint& tint = fill.object().add<FillTint>();
-    tint.full = Color::hex(0x5CD65C);
+    tint.full = art::inkColor(art::ink::green);
     tint.half = Color::hex(0xFFB020);
     tint.low = Color::hex(0xFF4D4D);
     fill.color = tint.full;

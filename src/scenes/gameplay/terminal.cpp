@@ -59,7 +59,7 @@ constexpr Vec2 kPayerAt{-392, -182};
 constexpr float kCounterLeft = -560, kCounterRight = 560;
 constexpr float kCounterBottom = -220, kCounterTop = 210;
 
-constexpr Color kScreenInk = Color::hex(0x15311C);
+constexpr Color kScreenInk = art::inkColor(art::ink::displayText);
 
 // The close-up of a paid terminal: its centre (between the terminal and the toast), the
 // camera's orthographic size there (3.6 shows the whole view), and how long it lasts before
@@ -266,7 +266,9 @@ std::array<Ref<Object>, 3> addPrompts(Object& terminal) {
         Object& o = pill.object();
         const bool twoLines = *p.more != '\0';
         outlined(o, "Label", p.text, 34, {0, twoLines ? 14.0f : 2.0f}, {580, 48});
-        if (twoLines) caption(o, "More", p.more, 24, {0, -22}, {580, 34}, Color::hex(0xFFE38A));
+        if (twoLines)
+            caption(o, "More", p.more, 24, {0, -22}, {580, 34},
+                    art::inkColor(art::ink::sunflowerLight));
         o.add<ShowHide>();
         popsIn(o, 0.85f);
         dragHint(o, p.to);

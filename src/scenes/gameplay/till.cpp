@@ -20,7 +20,7 @@ using art::TillLayout;
 
 constexpr Vec2 kTillAt{108, 68};
 constexpr float kTillScale = 0.8f;
-constexpr Color kDisplayInk = Color::hex(0x15311C);
+constexpr Color kDisplayInk = art::inkColor(art::ink::displayText);
 
 // A point of the till picture (420x520, from its top-left corner) around its centre, y up.
 Vec2 onTill(float x, float y) {

@@ -18,7 +18,7 @@ constexpr float kBarY = -112;
 // The bar fills just before the level opens (3 s after the screen shows).
 constexpr float kFillSeconds = 2.8f;
 constexpr float kTrolleyScale = 0.46f;
-constexpr Color kTeal = Color::hex(0x2BB3A3);
+constexpr Color kTeal = art::inkColor(art::ink::teal);
 
 void addLogo(Object& canvas) {
     Image& badge = picture(canvas, "Logo", "logo_badge", {0, 206});
@@ -94,7 +94,7 @@ void addTip(Object& canvas) {
     Text& text = caption(tip, "Text", "The glowing key is the next one to press", 32, {28, 0},
                          {760, 56}, Color::white());
     text.wrap = false;
-    text.outline = Color::hex(0x1E8277);
+    text.outline = art::inkColor(art::ink::tealShade);
 }
 
 }  // namespace

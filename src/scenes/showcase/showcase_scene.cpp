@@ -48,7 +48,7 @@ void addStroller(Object& canvas, Assets& assets) {
 void addGoodsShelf(Object& canvas) {
     Object& view = canvas.createChild("GoodsScroll");
     view.transform.position = {0, 60, 0};
-    ui::rect(view, "Back", {0, 0}, {1000, 130}, Color::hex(0x2BB3A3));
+    ui::rect(view, "Back", {0, 0}, {1000, 130}, art::inkColor(art::ink::teal));
     ScrollRect& scroll = view.add<ScrollRect>();
     scroll.viewportSize = {1000, 130};
     scroll.vertical = false;
