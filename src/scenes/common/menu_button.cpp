@@ -1,9 +1,8 @@
 #include "scenes/common/menu_button.hpp"
 
-#include "engine/audio/audio.hpp"
-#include "game/presentation/sound_cue.hpp"
 #include "game/presentation/tweens_on_show.hpp"
 #include "scenes/common/motion_build.hpp"
+#include "scenes/common/sound_build.hpp"
 #include "scenes/common/ui_build.hpp"
 
 namespace tilltime::ui {
@@ -17,11 +16,7 @@ void pressFeedback(Button& button, std::string_view clip) {
     replayOn(button.onClick, dip);
     // A button hidden mid-dip (its panel closed by the press) springs back when shown again.
     o.add<TweensOnShow>().tweens.push_back(&dip);
-    if (!clip.empty()) {
-        SoundCue& cue = o.add<SoundCue>();
-        cue.clip = o.world().service<Audio>().clip(clip);
-        button.onClick.add(cue, "Play");
-    }
+    if (!clip.empty()) button.onClick.add(soundCue(o, clip), "Play");
 }
 
 Button& menuButton(Object& parent, std::string name, std::string_view sprite, Vec2 position,

@@ -15,6 +15,7 @@
 #include "engine/world.hpp"
 #include "game/gameplay/main_script.hpp"
 #include "scenes/common/motion_build.hpp"
+#include "scenes/common/sound_build.hpp"
 #include "scenes/common/ui_build.hpp"
 
 namespace tilltime {
@@ -74,8 +75,7 @@ using ui::picture;
 // A text that sits on a picture.
 Text& caption(Object& parent, std::string name, std::string text, int fontSize, Vec2 position,
               Vec2 size, Color color);
-// A one-shot sound cue on `o`, for scene events.
-Component& soundCue(Object& o, std::string_view clip, float volume = 1);
+using ui::soundCue;
 // Makes a tap on `o` that does nothing answer with a wobble (of `shaken`, or `o` itself) and
 // the soft "no", with "Tap refused: `what`" in the log.
 void refuseTaps(Object& o, std::string what, Object* shaken = nullptr);

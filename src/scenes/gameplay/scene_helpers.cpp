@@ -1,6 +1,5 @@
 #include "engine/audio/audio.hpp"
 #include "game/presentation/refuse_tap.hpp"
-#include "game/presentation/sound_cue.hpp"
 #include "scenes/art/shop_art.hpp"
 #include "scenes/common/ui_build.hpp"
 #include "scenes/gameplay/gameplay_builders.hpp"
@@ -10,13 +9,6 @@ namespace tilltime::gameplay {
 Text& caption(Object& parent, std::string name, std::string text, int fontSize, Vec2 position,
               Vec2 size, Color color) {
     return ui::label(parent, std::move(name), std::move(text), fontSize, position, size, color);
-}
-
-Component& soundCue(Object& o, std::string_view clip, float volume) {
-    SoundCue& cue = o.add<SoundCue>();
-    cue.clip = o.world().service<Audio>().clip(clip);
-    cue.volume = volume;
-    return cue;
 }
 
 void refuseTaps(Object& o, std::string what, Object* shaken) {

@@ -1,9 +1,8 @@
 #include "scenes/level_selection/level_selection_builders.hpp"
 
-#include "engine/audio/audio.hpp"
 #include "engine/tween/tweener.hpp"
-#include "game/presentation/sound_cue.hpp"
 #include "scenes/common/motion_build.hpp"
+#include "scenes/common/sound_build.hpp"
 #include "scenes/common/ui_build.hpp"
 
 namespace tilltime::level_selection {
@@ -17,10 +16,7 @@ void shakeWhenTapped(Button& button, Object& o) {
     const Vec3 at = o.transform.position;
     TweenPosition& shake = ui::tween<TweenPosition>(o, {at.x - 12, at.y, at.z}, at,
                                                     {.seconds = 0.4f, .ease = Ease::Bounce});
-    SoundCue& tick = button.object().add<SoundCue>();
-    tick.clip = o.world().service<Audio>().clip("key");
-    tick.volume = 0.6f;
-    button.onClick.add(tick, "Play");
+    button.onClick.add(ui::soundCue(button.object(), "key", 0.6f), "Play");
     ui::replayOn(button.onClick, shake);
 }
 
