@@ -29,6 +29,13 @@ struct Pen {
         }
         return p;
     }
+    // Filled, with an edge `edge` wide in the same colour, so its corners come out round.
+    Paint roundFill(double edge) const {
+        Paint p = fill();
+        p.stroke = colour;
+        p.strokeWidth = edge + extra;
+        return p;
+    }
     Paint line(double width) const { return stroke(colour, width + extra); }
 };
 
@@ -41,12 +48,7 @@ void drawGlyph(Canvas& c, const Glyph& glyph) {
 
 // A glyph of one filled path, its edge stroked in its own colour so its corners come out round.
 void drawGlyphPath(Canvas& c, const std::string& d) {
-    drawGlyph(c, [&](Canvas& cv, const Pen& pen) {
-        Paint p = pen.fill();
-        p.stroke = pen.colour;
-        p.strokeWidth = 2 + pen.extra;
-        cv.path(d, p);
-    });
+    drawGlyph(c, [&](Canvas& cv, const Pen& pen) { cv.path(d, pen.roundFill(2)); });
 }
 
 // A round button: a darker disc under the face for depth and a soft highlight.
@@ -98,18 +100,14 @@ void pauseGlyph(Canvas& c, Point o) {
 
 void playGlyph(Canvas& c, Point o) {
     drawGlyph(c, [o](Canvas& cv, const Pen& pen) {
-        Paint p = pen.fill();
-        p.stroke = pen.colour;
-        p.strokeWidth = 6 + pen.extra;
+        const Paint p = pen.roundFill(6);
         cv.polygon(offset(o, {{-11, -19}, {19, 0}, {-11, 19}}), p);
     });
 }
 
 void homeGlyph(Canvas& c, Point o, std::string_view door) {
     drawGlyph(c, [o](Canvas& cv, const Pen& pen) {
-        Paint p = pen.fill();
-        p.stroke = pen.colour;
-        p.strokeWidth = 4 + pen.extra;
+        const Paint p = pen.roundFill(4);
         cv.polygon(
             offset(o, {{0, -27}, {27, -3}, {19, -3}, {19, 23}, {-19, 23}, {-19, -3}, {-27, -3}}),
             p);
@@ -134,18 +132,14 @@ void restartGlyph(Canvas& c, Point o) {
     const std::string d = arc.str();
     drawGlyph(c, [&](Canvas& cv, const Pen& pen) {
         cv.path(d, pen.line(10));
-        Paint p = pen.fill();
-        p.stroke = pen.colour;
-        p.strokeWidth = 3 + pen.extra;
+        const Paint p = pen.roundFill(3);
         cv.polygon(head, p);
     });
 }
 
 void nextGlyph(Canvas& c, Point o) {
     drawGlyph(c, [o](Canvas& cv, const Pen& pen) {
-        Paint p = pen.fill();
-        p.stroke = pen.colour;
-        p.strokeWidth = 5 + pen.extra;
+        const Paint p = pen.roundFill(5);
         cv.polygon(offset(o, {{-22, -17}, {0, 0}, {-22, 17}}), p);
         cv.polygon(offset(o, {{2, -17}, {24, 0}, {2, 17}}), p);
     });
@@ -177,9 +171,7 @@ void arrowGlyph(Canvas& c, Point o, double direction) {
     const double s = direction;
     drawGlyph(c, [o, s](Canvas& cv, const Pen& pen) {
         cv.line({o.x - 22 * s, o.y}, {o.x + 8 * s, o.y}, pen.line(18));
-        Paint p = pen.fill();
-        p.stroke = pen.colour;
-        p.strokeWidth = 6 + pen.extra;
+        const Paint p = pen.roundFill(6);
         cv.polygon(offset(o, {{28 * s, 0}, {2 * s, -27}, {2 * s, 27}}), p);
     });
 }
