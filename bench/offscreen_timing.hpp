@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "backends/sdl/offscreen.hpp"
 #include "engine/render/draw_list.hpp"
@@ -22,22 +24,36 @@ inline void bareClear(SDL_Renderer* r) {
     SDL_RenderFlush(r);
 }
 
-// Draws `list` once per iteration; the counters give the frame, a bare clear of the same
-// picture timed as many times right after, and their ratio.
+// How long a bare clear of the picture takes: the median of a few batches.
+inline double clearSeconds(sdl::Offscreen& picture) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kBatches = 7, kClears = 100;
+    double batches[kBatches];
+    for (double& b : batches) {
+        const auto t0 = Clock::now();
+        for (int i = 0; i < kClears; ++i) bareClear(picture.renderer());
+        b = seconds(Clock::now() - t0) / kClears;
+    }
+    std::sort(std::begin(batches), std::end(batches));
+    return batches[kBatches / 2];
+}
+
+// Draws the whole of `list` once per iteration (as when everything on screen changed); the
+// counters give the frame, a bare clear of the same picture timed right after, and their
+// ratio.
 inline void timeFrameBesideClear(benchmark::State& state, sdl::Offscreen& picture,
                                  const DrawList& list) {
     using Clock = std::chrono::steady_clock;
     picture.draw(list);  // pictures and texts made once, as in a running game
     Clock::duration frames{};
     for (auto _ : state) {
+        picture.invalidate();
         const auto t0 = Clock::now();
         picture.draw(list);
         frames += Clock::now() - t0;
     }
     const auto n = state.iterations();
-    const auto t0 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) bareClear(picture.renderer());
-    const double clear = seconds(Clock::now() - t0) / static_cast<double>(n);
+    const double clear = clearSeconds(picture);
     const double frame = seconds(frames) / static_cast<double>(n);
     state.counters["commands"] = static_cast<double>(list.size());
     state.counters["frame_ms"] = frame * 1e3;

@@ -52,9 +52,13 @@ class PainterMemory : public ::testing::Test {
         EXPECT_GE(id, 0) << error;
         return id;
     }
+    // Whole frames, as when everything on screen moves.
     SDL_Surface* draw(const DrawList& list, int frames = 1) {
         SDL_Surface* s = nullptr;
-        for (int i = 0; i < frames; ++i) s = view.draw(list);
+        for (int i = 0; i < frames; ++i) {
+            view.invalidate();
+            s = view.draw(list);
+        }
         return s;
     }
     // Where a picture drew in a rectangle: how many pixels are not the background, and the

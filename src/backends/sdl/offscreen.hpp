@@ -16,8 +16,12 @@ class Offscreen {
     bool ok() const { return painter_ != nullptr; }
     const std::string& error() const { return error_; }
 
-    // Draws the list; the picture stays until the next draw.
+    // Draws the list; the picture stays until the next draw, which draws only where its list
+    // differs, unless the picture was invalidated since.
     SDL_Surface* draw(const DrawList& list);
+    void invalidate() {
+        if (painter_) painter_->invalidate();
+    }
     SDL_Surface* surface() const { return surface_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
     bool savePng(const std::string& path, std::string& error) const;

@@ -1,7 +1,9 @@
 #include "backends/sdl/sdl_painter.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "backends/sdl/surface_ops.hpp"
@@ -17,6 +19,7 @@ constexpr std::int64_t kKeepTextFrames = 300;
 constexpr std::int64_t kKeepFrames = 60;
 // How often the painter looks for what to let go.
 constexpr std::int64_t kTidyEvery = 30;
+
 constexpr std::size_t kCopiesPerPicture = 4;
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -198,20 +201,30 @@ SDL_Surface* SdlPainter::turned(Picture& p, Color color, const SDL_Rect* part, i
     return copy.surface.get();
 }
 
-void SdlPainter::setClip(int clip, const DrawList& list) {
-    if (clip == clip_) return;
+bool SdlPainter::setClip(int clip, const DrawList& list) {
+    if (clip == clip_) return !clipEmpty_;
     clip_ = clip;
-    if (clip < 0) {
+    const bool whole = clip < 0 && !damage_;
+    clipEmpty_ = false;
+    if (whole) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         if (target_) SDL_SetClipRect(target_, nullptr);
-        return;
+        return true;
     }
-    const Rect& r = list.clips[static_cast<std::size_t>(clip)];
-    const int x0 = static_cast<int>(std::floor(r.x0)), y0 = static_cast<int>(std::floor(r.y0));
-    const int x1 = static_cast<int>(std::ceil(r.x1)), y1 = static_cast<int>(std::ceil(r.y1));
-    clipRect_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_Rect area =
+        damage_ ? *damage_ : SDL_Rect{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
+    if (clip >= 0) {
+        const Rect& r = list.clips[static_cast<std::size_t>(clip)];
+        const int x0 = static_cast<int>(std::floor(r.x0)), y0 = static_cast<int>(std::floor(r.y0));
+        const int x1 = static_cast<int>(std::ceil(r.x1)), y1 = static_cast<int>(std::ceil(r.y1));
+        const SDL_Rect own{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        if (!SDL_IntersectRect(&area, &own, &area)) area = {0, 0, 0, 0};
+    }
+    clipRect_ = area;
+    clipEmpty_ = area.w <= 0 || area.h <= 0;
     SDL_RenderSetClipRect(renderer_, &clipRect_);
     if (target_) SDL_SetClipRect(target_, &clipRect_);
+    return !clipEmpty_;
 }
 
 void SdlPainter::beforeBlit() {
@@ -219,7 +232,8 @@ void SdlPainter::beforeBlit() {
     // The software renderer draws what it has queued, and leaves its own clip on the target.
     SDL_RenderFlush(renderer_);
     rendererPending_ = false;
-    SDL_SetClipRect(target_, clip_ >= 0 ? &clipRect_ : nullptr);
+    const bool whole = clip_ < 0 && !damage_;
+    SDL_SetClipRect(target_, whole ? nullptr : &clipRect_);
 }
 
 void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Vec2 size,
@@ -409,6 +423,89 @@ void SdlPainter::idle() {
     if (ticks_ % kTidyEvery == 0) letGoOfPlainPictures();
 }
 
+std::optional<SDL_Rect> SdlPainter::boundsOf(const DrawList& list, const DrawCommand& c) {
+    float alongHalf = c.size.x / 2, acrossHalf = c.size.y / 2;
+    if (c.kind == DrawKind::Text) {
+        if (c.text < 0) return std::nullopt;
+        const TextRun& run = list.texts[static_cast<std::size_t>(c.text)];
+        TextPictures* t = text(run);
+        if (!t) return std::nullopt;
+        const Picture& shown = t->outline.made ? t->outline : t->fill;
+        const float width = static_cast<float>(shown.width);
+        const float off = run.align == TextAlign::Center ? 0 : std::abs(width - c.size.x) / 2;
+        alongHalf = width / 2 + off;
+        acrossHalf = static_cast<float>(shown.height) / 2;
+    }
+    const float rad = c.angle * std::numbers::pi_v<float> / 180.0f;
+    const float cs = std::abs(std::cos(rad)), sn = std::abs(std::sin(rad));
+    const float hw = alongHalf * cs + acrossHalf * sn, hh = alongHalf * sn + acrossHalf * cs;
+    // A few pixels more: whole-pixel placing, and the soft edge of turned copies.
+    constexpr int kPad = 3;
+    const int x0 = static_cast<int>(std::floor(c.center.x - hw)) - kPad;
+    const int y0 = static_cast<int>(std::floor(c.center.y - hh)) - kPad;
+    const int x1 = static_cast<int>(std::ceil(c.center.x + hw)) + kPad;
+    const int y1 = static_cast<int>(std::ceil(c.center.y + hh)) + kPad;
+    SDL_Rect box{x0, y0, x1 - x0, y1 - y0};
+    if (c.clip >= 0) {
+        const Rect& r = list.clips[static_cast<std::size_t>(c.clip)];
+        const int cx0 = static_cast<int>(std::floor(r.x0)),
+                  cy0 = static_cast<int>(std::floor(r.y0));
+        const SDL_Rect clip{cx0, cy0, static_cast<int>(std::ceil(r.x1)) - cx0,
+                            static_cast<int>(std::ceil(r.y1)) - cy0};
+        if (!SDL_IntersectRect(&box, &clip, &box)) return std::nullopt;
+    }
+    const SDL_Rect view{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
+    if (!SDL_IntersectRect(&box, &view, &box)) return std::nullopt;
+    return box;
+}
+
+bool SdlPainter::changedAreas(const DrawList& now, const DrawList& before,
+                              std::vector<SDL_Rect>& areas) {
+    if (!(now.background == before.background)) return false;
+    const auto& a = before.commands;
+    const auto& b = now.commands;
+    std::size_t start = 0;
+    while (start < a.size() && start < b.size() && sameDrawing(before, a[start], now, b[start]))
+        ++start;
+    std::size_t end = 0;  // alike at the end, after the start
+    while (end < a.size() - start && end < b.size() - start &&
+           sameDrawing(before, a[a.size() - 1 - end], now, b[b.size() - 1 - end]))
+        ++end;
+    auto add = [&](const DrawList& list, const DrawCommand& c) {
+        if (const auto box = boundsOf(list, c)) areas.push_back(*box);
+    };
+    const std::size_t oldMiddle = a.size() - start - end, newMiddle = b.size() - start - end;
+    for (std::size_t i = 0; i < std::max(oldMiddle, newMiddle); ++i) {
+        const bool inOld = i < oldMiddle, inNew = i < newMiddle;
+        // Side by side in lists of one shape, a command drawn alike changes nothing.
+        if (oldMiddle == newMiddle && sameDrawing(before, a[start + i], now, b[start + i]))
+            continue;
+        if (inOld) add(before, a[start + i]);
+        if (inNew) add(now, b[start + i]);
+    }
+    // Overlapping areas as one; too much changed, and the whole frame is drawn.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < areas.size() && !merged; ++j)
+                if (SDL_HasIntersection(&areas[i], &areas[j])) {
+                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+    }
+    long covered = 0;
+    for (const SDL_Rect& r : areas) covered += static_cast<long>(r.w) * r.h;
+    constexpr double kMostOfTheView = 0.6;
+    constexpr std::size_t kMostAreas = 24;
+    return areas.size() <= kMostAreas &&
+           covered <= kMostOfTheView * ReferenceView::kWidth * ReferenceView::kHeight;
+}
+
+void SdlPainter::invalidate() {
+    last_.reset();
+}
+
 void SdlPainter::paint(const DrawList& list) {
     ++frame_;
     ++ticks_;
@@ -424,37 +521,67 @@ void SdlPainter::paint(const DrawList& list) {
             picturesScale_ = outputScale_;
         }
     }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!target_) {
+        clearTheView(list.background);
+        drawCommands(list, 0, nullptr);
+    } else {
+        std::vector<SDL_Rect> changed;
+        if (!last_ || !changedAreas(list, *last_, changed))
+            changed = {{0, 0, target_->w, target_->h}};
+        for (const SDL_Rect& area : changed) drawArea(list, area);
+        if (!last_) last_.emplace();
+        *last_ = list;
+    }
+    damage_.reset();
     clip_ = -1;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    const Color& bg = list.background;
-    const auto cover = target_ ? coveredFrom(list) : std::nullopt;
-    if (target_) {
-        SDL_SetClipRect(target_, nullptr);
-        if (!cover)
-            sdl::fillRect(target_, {0, 0, target_->w, target_->h},
-                          {channel(bg.r), channel(bg.g), channel(bg.b), 255});
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);  // the letterbox bars
-        SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-        const SDL_Rect view{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
-        SDL_RenderFillRect(renderer_, &view);
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (target_) SDL_SetClipRect(target_, nullptr);
+    SDL_RenderFlush(renderer_);
+    rendererPending_ = false;
+    forgetOldPictures();
+}
 
-    for (std::size_t i = cover.value_or(0); i < list.commands.size(); ++i) {
+void SdlPainter::clearTheView(Color bg) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);  // the letterbox bars
+    SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+    const SDL_Rect view{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
+    SDL_RenderFillRect(renderer_, &view);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlPainter::drawArea(const DrawList& list, const SDL_Rect& area) {
+    const bool whole = area.x <= 0 && area.y <= 0 && area.w >= target_->w && area.h >= target_->h;
+    if (whole)
+        damage_.reset();
+    else
+        damage_ = area;
+    clip_ = -2;  // none set yet
+    setClip(-1, list);
+    const auto cover = coveredFrom(list);
+    if (!cover) {
+        const Color& bg = list.background;
+        sdl::fillRect(target_, whole ? SDL_Rect{0, 0, target_->w, target_->h} : area,
+                      {channel(bg.r), channel(bg.g), channel(bg.b), 255});
+    }
+    drawCommands(list, cover.value_or(0), whole ? nullptr : &area);
+}
+
+void SdlPainter::drawCommands(const DrawList& list, std::size_t from, const SDL_Rect* area) {
+    for (std::size_t i = from; i < list.commands.size(); ++i) {
         const DrawCommand& c = list.commands[i];
-        setClip(c.clip, list);
+        if (area) {
+            const auto bounds = boundsOf(list, c);
+            if (!bounds || !SDL_HasIntersection(&*bounds, area)) continue;
+        }
+        if (!setClip(c.clip, list)) continue;
         if (c.kind == DrawKind::Quad)
             drawQuad(c);
         else if (c.text >= 0)
             drawText(c, list.texts[static_cast<std::size_t>(c.text)]);
     }
-    setClip(-1, list);
-    SDL_RenderFlush(renderer_);
-    rendererPending_ = false;
-    forgetOldPictures();
 }
 
 }  // namespace tilltime::sdl

@@ -19,7 +19,9 @@ namespace tilltime::sdl {
 // Given the surface a software renderer draws into, pictures drawn unturned and unmirrored are
 // blitted straight onto it from run-length encoded copies, tinted and resized (smoothly) in
 // advance: several times faster than the renderer's blending, which has no run-length path
-// and slow ones for tints and sizes.
+// and slow ones for tints and sizes. And when frame after frame begins with the same drawing
+// (a panel's dimmed backdrop, a screen under a moving part), what that beginning drew is kept
+// and copied back in, where drawing it again would cost more.
 class SdlPainter : public Painter {
   public:
     SdlPainter(SDL_Renderer* renderer, SurfaceSource& source, SDL_Surface* target = nullptr);
@@ -28,6 +30,9 @@ class SdlPainter : public Painter {
     // A frame that shows what the last one showed, not drawn: what has not been drawn for a
     // while is let go all the same.
     void idle();
+    // The target's pixels no longer show the last frame (a window exposed): the next frame is
+    // drawn whole.
+    void invalidate();
 
     // Texts rendered and kept right now, for tests.
     std::size_t cachedTexts() const { return texts_.size(); }
@@ -87,7 +92,9 @@ class SdlPainter : public Painter {
     // The copy of these looks, made room for when it is new.
     Copy& copyFor(Picture& p, Color color, const SDL_Rect& part, int width, int height, float angle,
                   int flip);
-    void setClip(int clip, const DrawList& list);
+    // Clips to the list's clip `clip` (-1: none) within the area being drawn; false when
+    // nothing of it is left.
+    bool setClip(int clip, const DrawList& list);
     void drawQuad(const DrawCommand& c);
     void drawText(const DrawCommand& c, const TextRun& run);
     // Draws a whole picture or its `source` part over `size` around `center`.
@@ -104,9 +111,23 @@ class SdlPainter : public Painter {
     // under it (the background too) would not be seen.
     std::optional<std::size_t> coveredFrom(const DrawList& list);
 
+    // Where a command draws on the screen, a little more; nullopt where it draws nothing.
+    std::optional<SDL_Rect> boundsOf(const DrawList& list, const DrawCommand& c);
+    // The areas where `now` draws otherwise than `before`, into `areas`; false when the whole
+    // frame is better drawn afresh.
+    bool changedAreas(const DrawList& now, const DrawList& before, std::vector<SDL_Rect>& areas);
+    // Draws the list within one area of the target (the whole target, too).
+    void drawArea(const DrawList& list, const SDL_Rect& area);
+    // Draws the commands from `from` on: those that reach into `area` only, when given.
+    void drawCommands(const DrawList& list, std::size_t from, const SDL_Rect* area);
+    void clearTheView(Color background);
+
     SDL_Renderer* renderer_;
     SurfaceSource& source_;
     SDL_Surface* target_;
+    // What the target shows, drawn from this list: the next frame draws only where it differs.
+    std::optional<DrawList> last_;
+    std::optional<SDL_Rect> damage_;  // the area being drawn, when not the whole target
     std::vector<Picture> sprites_;
     std::unordered_map<std::string, TextPictures> texts_;
     std::int64_t frame_ = 0;  // frames painted
@@ -116,6 +137,7 @@ class SdlPainter : public Painter {
     float picturesScale_ = 1;  // the scale the sprites' pictures were made for
     int clip_ = -1;
     SDL_Rect clipRect_{};
+    bool clipEmpty_ = false;
     bool rendererPending_ = false;  // renderer drawing not yet done on the target
 };
 

@@ -36,7 +36,8 @@ bool WindowPainter::paintScaled(const DrawList& list) {
 }
 
 void WindowPainter::paint(const DrawList& list) {
-    if (!window_.takeExposed() && list == shown_) {
+    const bool exposed = window_.takeExposed();
+    if (!exposed && list == shown_) {
         if (direct_) direct_->idle();
         if (renderer_) renderer_->idle();
         return;
@@ -51,6 +52,7 @@ void WindowPainter::paint(const DrawList& list) {
             direct_ = std::make_unique<SdlPainter>(r, source_, pixels);
             directTarget_ = pixels;
         }
+        if (exposed) direct_->invalidate();  // what the window showed may be gone
         direct_->paint(list);
     } else {
         direct_.reset();

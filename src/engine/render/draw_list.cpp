@@ -43,6 +43,19 @@ int particleOrder(const System& system, const Object& object) {
 
 }  // namespace
 
+bool sameDrawing(const DrawList& a, const DrawCommand& x, const DrawList& b, const DrawCommand& y) {
+    if (x.kind != y.kind || x.texture != y.texture || !(x.source == y.source) ||
+        !(x.center == y.center) || !(x.size == y.size) || x.angle != y.angle ||
+        x.flipX != y.flipX || x.flipY != y.flipY || !(x.color == y.color))
+        return false;
+    if ((x.text < 0) != (y.text < 0) || (x.clip < 0) != (y.clip < 0)) return false;
+    if (x.text >= 0 &&
+        !(a.texts[static_cast<std::size_t>(x.text)] == b.texts[static_cast<std::size_t>(y.text)]))
+        return false;
+    return x.clip < 0 ||
+           a.clips[static_cast<std::size_t>(x.clip)] == b.clips[static_cast<std::size_t>(y.clip)];
+}
+
 void DrawListBuilder::build(World& world, DrawList& out) {
     out.clear();
     out_ = &out;

@@ -63,6 +63,10 @@ struct DrawList {
     friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
+// Whether command `x` of list `a` draws what `y` of `b` does: the same in every field, with
+// texts and clips alike (wherever they stand in their lists).
+bool sameDrawing(const DrawList& a, const DrawCommand& x, const DrawList& b, const DrawCommand& y);
+
 // Turns the world into a draw list. Drawing order: world sprites and particles by sorting
 // order, then tree order; then world-space canvases; then screen-space canvases; canvases by
 // their sorting order, each in tree order (later siblings on top). RectMask and ScrollRect

@@ -1,0 +1,135 @@
+// The software painter draws a frame only where it differs from the last one: the picture it
+// leaves must be the one a whole redraw would leave, pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "backends/backend_fixtures.hpp"
+#include "backends/sdl/font_book.hpp"
+#include "backends/sdl/offscreen.hpp"
+#include "backends/sdl/surface_ops.hpp"
+#include "backends/sdl/surface_source.hpp"
+#include "engine/log.hpp"
+#include "engine/render/draw_list.hpp"
+
+namespace tilltime::test {
+namespace {
+
+constexpr Color kCream = Color::hex(0xFFF4E0);
+
+std::string svgBadge(const char* fill) {
+    return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"80\">") +
+           "<rect x=\"4\" y=\"4\" width=\"112\" height=\"72\" rx=\"16\" fill=\"" + fill +
+           "\" stroke=\"#34383F\" stroke-width=\"6\"/></svg>";
+}
+
+// Frame `f` of a screen where things move, turn, fade, change their words, come and go, and
+// change places in the drawing order, some of them inside a clip.
+DrawList frame(int f, int badge, int star) {
+    DrawList list;
+    list.background = kCream;
+    list.clips.push_back({200, 100, 700, 400});
+    auto quad = [&](int texture, Vec2 at, Vec2 size, float angle = 0) {
+        DrawCommand c;
+        c.texture = texture;
+        c.center = at;
+        c.size = size;
+        c.angle = angle;
+        c.color = Color::white();
+        list.commands.push_back(c);
+        return list.commands.size() - 1;
+    };
+    auto words = [&](const std::string& text, Vec2 at, TextAlign align, float angle = 0) {
+        TextRun run;
+        run.text = text;
+        run.pixelSize = 36;
+        run.align = align;
+        run.outline = Color::hex(0x34383F);
+        run.outlineWidth = f % 4 == 0 ? 3 : 0;
+        list.texts.push_back(run);
+        DrawCommand c;
+        c.kind = DrawKind::Text;
+        c.text = static_cast<int>(list.texts.size()) - 1;
+        c.center = at;
+        c.size = {220, 50};
+        c.angle = angle;
+        c.color = Color::hex(0x2BB3A3);
+        list.commands.push_back(c);
+    };
+    DrawCommand floor;
+    floor.center = {640, 600};
+    floor.size = {1280, 240};
+    floor.color = Color::hex(0xE8C9A0);
+    list.commands.push_back(floor);
+    quad(badge, {300.0f + 9 * f, 300}, {120, 80});                // walks right
+    list.commands[quad(badge, {500, 250}, {150, 100})].clip = 0;  // clipped, still
+    quad(star, {640, 200}, {90, 90}, 7.0f * f);                   // turns
+    list.commands[quad(star, {420, 180}, {90, 90})].color =       // fades
+        Color::white().withAlpha(1.0f - 0.1f * static_cast<float>(f % 10));
+    if (f % 3 != 0) quad(badge, {900, 500}, {120 + 4.0f * f, 80});  // comes, goes, grows
+    words("Coins " + std::to_string(10 + f), {1000, 120}, TextAlign::Right);
+    words("Level " + std::to_string(f / 2), {260, 420}, TextAlign::Left, f % 2 ? -8.0f : 0.0f);
+    if (f % 5 == 2) std::swap(list.commands[1], list.commands[2]);  // drawing order
+    return list;
+}
+
+class PainterDamage : public ::testing::Test {
+  protected:
+    int picture(const std::string& name, const std::string& svg) {
+        int width = 0, height = 0;
+        std::string error;
+        const int id = source.fromSvg(name, svg, width, height, error);
+        EXPECT_GE(id, 0) << error;
+        return id;
+    }
+
+    Log log;
+    sdl::FontBook fonts{log};
+    sdl::SurfaceSource source{fonts, log};
+    sdl::Offscreen changed{source};  // draws where frames differ
+    sdl::Offscreen whole{source};    // draws every frame whole
+};
+
+TEST_F(PainterDamage, DrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingTheWholeFrame) {
+    ASSERT_TRUE(changed.ok() && whole.ok());
+    const int badge = picture("badge", svgBadge("#F2A541"));
+    const int star = picture("star", svgBadge("#E4572E"));
+    for (int f = 0; f < 40; ++f) {
+        const DrawList list = frame(f, badge, star);
+        SDL_Surface* a = changed.draw(list);
+        whole.invalidate();
+        SDL_Surface* b = whole.draw(list);
+        int differing = 0;
+        for (int y = 0; y < a->h; ++y)
+            if (std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,
+                            static_cast<Uint8*>(b->pixels) + y * b->pitch,
+                            static_cast<std::size_t>(a->w) * 4) != 0)
+                ++differing;
+        ASSERT_EQ(differing, 0) << "rows differ in frame " << f;
+    }
+}
+
+// What did not change is not drawn again: a mark made on the picture far from the change stays
+// until the picture is invalidated.
+TEST_F(PainterDamage, OnlyTheChangedAreaIsDrawnAgain) {
+    ASSERT_TRUE(changed.ok());
+    const int badge = picture("badge", svgBadge("#F2A541"));
+    const int star = picture("star", svgBadge("#E4572E"));
+    DrawList list = frame(1, badge, star);
+    SDL_Surface* s = changed.draw(list);
+    const SDL_Color mark{255, 0, 255, 255};
+    sdl::fillRect(s, {40, 40, 4, 4}, mark);  // far from everything that moves
+    list.commands[1].center.x += 30;         // the walking badge
+    s = changed.draw(list);
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 41, 41), Color::hex(0xFF00FF))) << "drawn again";
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 339, 300), Color::hex(0xF2A541)))
+        << "the badge where it went";
+    changed.invalidate();
+    s = changed.draw(list);
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 41, 41), kCream));
+}
+
+}  // namespace
+}  // namespace tilltime::test
