@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 
 namespace tilltime::sdl {
@@ -172,14 +173,34 @@ void fillRect(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
             std::fill_n(row(surface, y) + area.x, area.w, fill);
         return;
     }
-    // dst = dst * (1 - a) + colour * a, rounded; red and blue side by side in one word.
+    // dst = dst * (1 - a) + colour * a, rounded, each channel in a 16-bit lane: eight pixels
+    // at a time (the compiler's vectors), the rest one by one with red and blue in one word.
     const Uint32 keep = 255 - a;
     const Uint32 rb = ((color.r * a) << 16 | color.b * a) + 0x00800080u, g = color.g * a + 0x80u;
+    using Bytes = std::uint8_t __attribute__((vector_size(32)));
+    using Lanes = std::uint16_t __attribute__((vector_size(64)));
+    Lanes add{}, opaque{};
+    for (int i = 0; i < 32; i += 4) {  // bytes of a pixel in memory: blue, green, red, alpha
+        add[i] = static_cast<std::uint16_t>(color.b * a + 0x80u);
+        add[i + 1] = static_cast<std::uint16_t>(color.g * a + 0x80u);
+        add[i + 2] = static_cast<std::uint16_t>(color.r * a + 0x80u);
+        opaque[i + 3] = 0xff;
+    }
+    const auto keepLanes = static_cast<std::uint16_t>(keep);
     const int x0 = area.x, y0 = area.y, w = area.w,
               h = area.h;  // locals: loops the compiler can widen
     for (int y = y0; y < y0 + h; ++y) {
         Uint32* p = row(surface, y) + x0;
-        for (int x = 0; x < w; ++x) {
+        int x = 0;
+        for (; x + 8 <= w; x += 8) {
+            Bytes d;
+            std::memcpy(&d, p + x, sizeof d);
+            Lanes v = __builtin_convertvector(d, Lanes) * keepLanes + add;
+            v = ((v + (v >> 8)) >> 8) | opaque;
+            const Bytes out = __builtin_convertvector(v, Bytes);
+            std::memcpy(p + x, &out, sizeof out);
+        }
+        for (; x < w; ++x) {
             const Uint32 d = p[x];
             Uint32 outRb = (d & 0x00ff00ffu) * keep + rb;
             outRb = ((outRb + ((outRb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;

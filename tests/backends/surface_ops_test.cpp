@@ -1,0 +1,77 @@
+// The pixel work behind the software painter: blended fills, and turned copies.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "backends/sdl/offscreen.hpp"
+#include "backends/sdl/surface_ops.hpp"
+
+namespace tilltime::test {
+namespace {
+
+Uint32& pixel(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
+}
+
+// Every pixel of a blended fill is the colour over what was there, by the colour's alpha,
+// rounded to the nearest step, in every channel; outside the rectangle (and the clip) nothing
+// changes. Widths that are not a multiple of eight take both of the fill's paths.
+TEST(SurfaceOps, ABlendedFillIsTheColourOverWhatWasThereRoundedToTheNearest) {
+    sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 64, 16, 32, sdl::kPixelFormat));
+    ASSERT_NE(s, nullptr);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            pixel(s.get(), x, y) = 0xff000000u | (seed >> 8);
+        }
+    sdl::SurfacePtr before(SDL_DuplicateSurface(s.get()));
+    const SDL_Rect clip{0, 0, 60, 16};
+    SDL_SetClipRect(s.get(), &clip);
+    const SDL_Color colour{200, 40, 90, 77};
+    const SDL_Rect rect{3, 2, 59, 11};  // 57 wide inside the clip: 7 groups of eight, and one
+    sdl::fillRect(s.get(), rect, colour);
+    int checked = 0;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 was = pixel(before.get(), x, y), now = pixel(s.get(), x, y);
+            const bool inside = x >= 3 && x < 60 && y >= 2 && y < 13;
+            if (!inside) {
+                ASSERT_EQ(now, was) << x << "," << y;
+                continue;
+            }
+            auto blend = [&](int shift, int c) {
+                const double mixed =
+                    (((was >> shift) & 0xff) * (255.0 - colour.a) + c * colour.a) / 255;
+                return static_cast<Uint32>(std::lround(mixed));
+            };
+            const Uint32 want = 0xff000000u | blend(16, colour.r) << 16 | blend(8, colour.g) << 8 |
+                                blend(0, colour.b);
+            ASSERT_EQ(now, want) << x << "," << y;
+            ++checked;
+        }
+    EXPECT_EQ(checked, 57 * 11);
+}
+
+// A turned copy is just big enough for the picture turned, and shows it turned: a bar lying
+// down stands up after a quarter turn, see-through around it.
+TEST(SurfaceOps, ATurnedCopyHoldsThePictureTurned) {
+    sdl::SurfacePtr bar(SDL_CreateRGBSurfaceWithFormat(0, 40, 10, 32, sdl::kPixelFormat));
+    ASSERT_NE(bar, nullptr);
+    SDL_FillRect(bar.get(), nullptr, 0xff2040c0u);
+    sdl::SurfacePtr turned = sdl::turnedCopy(bar.get(), 90, false, false);
+    ASSERT_NE(turned, nullptr);
+    EXPECT_NEAR(turned->w, 12, 1);
+    EXPECT_NEAR(turned->h, 42, 1);
+    EXPECT_EQ(pixel(turned.get(), turned->w / 2, turned->h / 2), 0xff2040c0u);
+    EXPECT_EQ(pixel(turned.get(), turned->w / 2, 3), 0xff2040c0u);
+    EXPECT_EQ(pixel(turned.get(), 0, turned->h / 2) >> 24, 0u) << "see-through beside it";
+    sdl::SurfacePtr tilted = sdl::turnedCopy(bar.get(), 45, true, false);
+    ASSERT_NE(tilted, nullptr);
+    EXPECT_NEAR(tilted->w, 37, 2);
+    EXPECT_EQ(pixel(tilted.get(), 0, 0) >> 24, 0u) << "a corner of the box is empty";
+}
+
+}  // namespace
+}  // namespace tilltime::test
