@@ -1,12 +1,15 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "backends/sdl/offscreen.hpp"
+#include "backends/sdl/surface_source.hpp"
 #include "engine/render/color.hpp"
+#include "engine/render/draw_list.hpp"
 
 // Pixel checks on offscreen pictures.
 namespace tilltime::test {
@@ -35,6 +38,27 @@ inline PixelCount countPixels(SDL_Surface* s, int x0, int y0, int x1, int y1, Co
             if (hi - lo > 80) ++n.colourful;
         }
     return n;
+}
+
+// A picture drawn plain white (as it is) over `size` around `center`, turned by `angle`.
+inline DrawCommand pictureCommand(int texture, Vec2 center, Vec2 size, float angle = 0) {
+    DrawCommand c;
+    c.texture = texture;
+    c.center = center;
+    c.size = size;
+    c.angle = angle;
+    c.color = Color::white();
+    return c;
+}
+
+// An SVG picture added to the source; a failure fails the test that asked.
+inline int addSvgPicture(sdl::SurfaceSource& source, const std::string& name,
+                         const std::string& svg) {
+    int width = 0, height = 0;
+    std::string error;
+    const int id = source.fromSvg(name, svg, width, height, error);
+    EXPECT_GE(id, 0) << error;
+    return id;
 }
 
 }  // namespace tilltime::test

@@ -32,13 +32,7 @@ DrawList frame(int f, int badge, int star) {
     list.background = kCream;
     list.clips.push_back({200, 100, 700, 400});
     auto quad = [&](int texture, Vec2 at, Vec2 size, float angle = 0) {
-        DrawCommand c;
-        c.texture = texture;
-        c.center = at;
-        c.size = size;
-        c.angle = angle;
-        c.color = Color::white();
-        list.commands.push_back(c);
+        list.commands.push_back(pictureCommand(texture, at, size, angle));
         return list.commands.size() - 1;
     };
     auto words = [&](const std::string& text, Vec2 at, TextAlign align, float angle = 0) {
@@ -78,11 +72,7 @@ DrawList frame(int f, int badge, int star) {
 class PainterDamage : public ::testing::Test {
   protected:
     int picture(const std::string& name, const std::string& svg) {
-        int width = 0, height = 0;
-        std::string error;
-        const int id = source.fromSvg(name, svg, width, height, error);
-        EXPECT_GE(id, 0) << error;
-        return id;
+        return addSvgPicture(source, name, svg);
     }
 
     Log log;

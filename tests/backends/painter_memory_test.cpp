@@ -27,13 +27,7 @@ std::string svgRect(int w, int h, const char* fill) {
 }
 
 DrawCommand quad(int texture, Vec2 center, Vec2 size, float angle = 0) {
-    DrawCommand c;
-    c.texture = texture;
-    c.center = center;
-    c.size = size;
-    c.angle = angle;
-    c.color = Color::white();
-    return c;
+    return pictureCommand(texture, center, size, angle);
 }
 
 DrawList listOf(std::initializer_list<DrawCommand> commands) {
@@ -46,11 +40,7 @@ DrawList listOf(std::initializer_list<DrawCommand> commands) {
 class PainterMemory : public ::testing::Test {
   protected:
     int picture(const std::string& name, int w, int h, const char* fill) {
-        int width = 0, height = 0;
-        std::string error;
-        const int id = source.fromSvg(name, svgRect(w, h, fill), width, height, error);
-        EXPECT_GE(id, 0) << error;
-        return id;
+        return addSvgPicture(source, name, svgRect(w, h, fill));
     }
     // Whole frames, as when everything on screen moves.
     SDL_Surface* draw(const DrawList& list, int frames = 1) {
