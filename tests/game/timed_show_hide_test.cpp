@@ -3,6 +3,7 @@
 // the revive offer's video button away when its countdown state ends.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "game/presentation/tester.hpp"
 #include "game/presentation/tongue_tween.hpp"
 #include "game/presentation/uncle_uncle.hpp"
+#include "support/case_name.hpp"
 
 namespace tilltime::test {
 namespace {
@@ -29,85 +31,101 @@ class TimedShowHide : public ::testing::Test {
     World w;
 };
 
-// Both names are the same component: the tests run on each.
+// The scenes give the same component two names: the tests run on each, through its two calls.
+struct Speaker {
+    Object* object = nullptr;
+    std::function<void(Object*)> show;  // ObjectActiveTrue
+    std::function<void(Object*)> hide;  // ObjectActiveFalse
+};
+
 template <class Conversation>
-class ConversationTest : public TimedShowHide {
+Speaker addSpeaker(Object& o) {
+    Conversation& c = o.add<Conversation>();
+    return {&o, [&c](Object* x) { c.ObjectActiveTrue(x); },
+            [&c](Object* x) { c.ObjectActiveFalse(x); }};
+}
+
+struct NamedConversation {
+    std::string_view name;
+    Speaker (*add)(Object&);
+};
+
+const NamedConversation kConversations[] = {
+    {ConversationCharacter::kType, &addSpeaker<ConversationCharacter>},
+    {ConversationMother::kType, &addSpeaker<ConversationMother>},
+};
+
+class ConversationTest : public TimedShowHide,
+                         public ::testing::WithParamInterface<NamedConversation> {
   protected:
     void SetUp() override {
         loadScene(w, [this](World& world) {
-            speaker = &world.createObject("Speaker").add<Conversation>();
+            speaker = GetParam().add(world.createObject("Speaker"));
             a = &world.createObject("A");
             b = &world.createObject("B");
             a->setActive(false);
             b->setActive(false);
         });
     }
-    Conversation* speaker = nullptr;
+    Speaker speaker;
     Object* a = nullptr;
     Object* b = nullptr;
 };
 
-using Conversations = ::testing::Types<ConversationCharacter, ConversationMother>;
-class ConversationName {
-  public:
-    template <class T>
-    static std::string GetName(int) {
-        return std::string(T::kType);
-    }
-};
-TYPED_TEST_SUITE(ConversationTest, Conversations, ConversationName);
+INSTANTIATE_TEST_SUITE_P(EitherName, ConversationTest, ::testing::ValuesIn(kConversations),
+                         NameEachCase());
 
-TYPED_TEST(ConversationTest, EachShowWaitActsOnTheObjectTheFieldHoldsWhenItEnds) {
-    this->speaker->ObjectActiveTrue(this->a);
-    this->wait(1);
-    this->speaker->ObjectActiveTrue(this->b);
-    this->wait(3.05);  // 4 s after the first call
-    EXPECT_FALSE(this->a->activeSelf()) << "A was replaced before any wait ended";
-    EXPECT_TRUE(this->b->activeSelf());
-    this->b->setActive(false);
-    this->wait(0.9);
-    EXPECT_FALSE(this->b->activeSelf());
-    this->wait(0.1);  // 4 s after the second call
-    EXPECT_TRUE(this->b->activeSelf());
+TEST_P(ConversationTest, EachShowWaitActsOnTheObjectTheFieldHoldsWhenItEnds) {
+    speaker.show(a);
+    wait(1);
+    speaker.show(b);
+    wait(3.05);  // 4 s after the first call
+    EXPECT_FALSE(a->activeSelf()) << "A was replaced before any wait ended";
+    EXPECT_TRUE(b->activeSelf());
+    b->setActive(false);
+    wait(0.9);
+    EXPECT_FALSE(b->activeSelf());
+    wait(0.1);  // 4 s after the second call
+    EXPECT_TRUE(b->activeSelf());
 }
 
-TYPED_TEST(ConversationTest, AHideWaitsThreeSecondsAndShowsWaitFour) {
-    this->a->setActive(true);
-    this->speaker->ObjectActiveFalse(this->a);
-    this->speaker->ObjectActiveTrue(this->b);
-    this->wait(2.95);
-    EXPECT_TRUE(this->a->activeSelf());
-    this->wait(0.1);
-    EXPECT_FALSE(this->a->activeSelf());
-    EXPECT_FALSE(this->b->activeSelf());
-    this->wait(1);
-    EXPECT_TRUE(this->b->activeSelf());
+TEST_P(ConversationTest, AHideWaitsThreeSecondsAndShowsWaitFour) {
+    a->setActive(true);
+    speaker.hide(a);
+    speaker.show(b);
+    wait(2.95);
+    EXPECT_TRUE(a->activeSelf());
+    wait(0.1);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_FALSE(b->activeSelf());
+    wait(1);
+    EXPECT_TRUE(b->activeSelf());
 }
 
-TYPED_TEST(ConversationTest, WaitsStandStillAtTimeScaleZeroAndFinishAfterPlayResumes) {
-    this->speaker->ObjectActiveTrue(this->a);
-    this->wait(2);
-    this->w.time().timeScale = 0;
-    this->wait(10);
-    EXPECT_FALSE(this->a->activeSelf());
-    this->w.time().timeScale = 1;
-    this->wait(1.95);
-    EXPECT_FALSE(this->a->activeSelf());
-    this->wait(0.1);
-    EXPECT_TRUE(this->a->activeSelf());
+TEST_P(ConversationTest, WaitsStandStillAtTimeScaleZeroAndFinishAfterPlayResumes) {
+    speaker.show(a);
+    wait(2);
+    w.time().timeScale = 0;
+    wait(10);
+    EXPECT_FALSE(a->activeSelf());
+    w.time().timeScale = 1;
+    wait(1.95);
+    EXPECT_FALSE(a->activeSelf());
+    wait(0.1);
+    EXPECT_TRUE(a->activeSelf());
 }
 
-TYPED_TEST(ConversationTest, AWaitEndsWithoutActingWhenTheSpeakerIsHiddenOrTheObjectHasGone) {
-    this->speaker->ObjectActiveTrue(this->a);
-    this->speaker->ObjectActiveTrue(this->b);  // both waits now show B
-    this->wait(1);
-    this->b->destroy();
-    this->wait(3.5);  // B gone: the waits end on nothing, and no crash
-    this->speaker->ObjectActiveTrue(this->a);
-    this->wait(1);
-    this->speaker->object().setActive(false);
-    this->wait(3.5);
-    EXPECT_FALSE(this->a->activeSelf());
+TEST_P(ConversationTest, AWaitEndsWithoutActingWhenTheSpeakerIsHiddenOrTheObjectHasGone) {
+    speaker.show(a);
+    speaker.show(b);  // both waits now show B
+    wait(1);
+    b->destroy();
+    wait(3.5);  // B gone: the waits end on nothing, and no crash
+    speaker.show(a);
+    wait(1);
+    speaker.object->setActive(false);
+    wait(3.5);
+    EXPECT_FALSE(a->activeSelf());
 }
 
 struct FrameRate {
