@@ -1,13 +1,11 @@
 // The built program on the command line: script runs, their trace and exit status, and the
 // preferences a run leaves for the next one.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,79 +13,36 @@
 #include <thread>
 
 #include "app/trace_reader.hpp"
+#include "support/run_program.hpp"
 #include "support/temp_dir.hpp"
-
-extern char** environ;
 
 namespace tilltime::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;  // exit status; -1 when it did not exit normally
-    std::string out;
-    std::string err;
-};
-
 class ProgramTest : public ::testing::Test {
   protected:
-    ProgramTest() {
-        char pattern[] = "/tmp/tilltime-run-XXXXXX";
-        dir = ::mkdtemp(pattern);
+    // Runs the program with these arguments in this test's folder (stdout to `stdoutTo` when
+    // given) and collects what it wrote; `whileRunning` gets the process id while it runs.
+    ProgramRun run(const std::vector<std::string>& args, const std::string& stdoutTo = "",
+                   const std::function<void(pid_t)>& whileRunning = {}) {
+        RunningProgram program = start(args, stdoutTo);
+        if (program.pid() < 0)
+            ADD_FAILURE() << "cannot start " << tillTimeProgram();
+        else if (whileRunning)
+            whileRunning(program.pid());
+        return program.wait();
     }
-    ~ProgramTest() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
-    // Starts the program with these arguments in this test's folder, stdin empty, its output
-    // to files of that folder (stdout to `stdoutTo` when given); returns its process id, or -1.
-    pid_t start(const std::vector<std::string>& args, const std::string& stdoutTo = "") {
-        const fs::path out = stdoutTo.empty() ? dir / "stdout.txt" : fs::path(stdoutTo);
-        const fs::path err = dir / "stderr.txt";
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addchdir_np(&files, dir.c_str());
-        std::vector<std::string> words{TILLTIME_BINARY};
-        words.insert(words.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& w : words) argv.push_back(w.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        const int rc = ::posix_spawn(&pid, TILLTIME_BINARY, &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        if (rc != 0) {
-            ADD_FAILURE() << "cannot start " << TILLTIME_BINARY;
-            return -1;
-        }
-        return pid;
-    }
-
-    // Runs the program with these arguments and collects what it wrote; `whileRunning` gets
-    // the process id while it runs.
-    Outcome run(const std::vector<std::string>& args, const std::string& stdoutTo = "",
-                const std::function<void(pid_t)>& whileRunning = {}) {
-        Outcome r;
-        const pid_t pid = start(args, stdoutTo);
-        if (pid < 0) return r;
-        if (whileRunning) whileRunning(pid);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        if (WIFEXITED(status)) r.status = WEXITSTATUS(status);
-        if (stdoutTo.empty()) r.out = readFile(dir / "stdout.txt");
-        r.err = readFile(dir / "stderr.txt");
-        return r;
+    RunningProgram start(const std::vector<std::string>& args, const std::string& stdoutTo = "") {
+        RunOptions options = RunOptions::in(dir);
+        options.stdoutFile = stdoutTo;
+        return RunningProgram(tillTimeProgram(), args, options);
     }
 
     // Plays a script of tests/scripts headless, keeping preferences in this test's folder. It
     // opens on the showcase, which stores nothing of its own.
-    Outcome play(const std::string& script, std::vector<std::string> more = {}) {
+    ProgramRun play(const std::string& script, std::vector<std::string> more = {}) {
         std::vector<std::string> args{"--headless",
                                       "--scene",
                                       "Showcase",
@@ -99,11 +54,13 @@ class ProgramTest : public ::testing::Test {
         return run(args);
     }
 
-    fs::path dir;
+    // A blank in the folder's name: no path is ever split on the way to the program.
+    const TempDir folder{"program run"};
+    const fs::path dir = folder.path();
 };
 
 TEST_F(ProgramTest, PreferencesOutliveTheRunAndTheLevelDoesNot) {
-    const Outcome first = play("prefs_roundtrip_1.txt");
+    const ProgramRun first = play("prefs_roundtrip_1.txt");
     ASSERT_EQ(first.status, 0) << first.err;
     const auto states = traceLinesOfKind(first.out, "state");
     ASSERT_EQ(states.size(), 1u) << first.out;
@@ -114,7 +71,7 @@ TEST_F(ProgramTest, PreferencesOutliveTheRunAndTheLevelDoesNot) {
     EXPECT_EQ(jsonField(states[0], "prefs"), R"({"Gold":120,"Levels":4})");
     EXPECT_TRUE(fs::exists(dir / "data" / "prefs.txt"));
 
-    const Outcome second = play("prefs_roundtrip_2.txt");
+    const ProgramRun second = play("prefs_roundtrip_2.txt");
     ASSERT_EQ(second.status, 0) << second.err;
     const auto later = traceLinesOfKind(second.out, "state");
     ASSERT_EQ(later.size(), 2u) << second.out;
@@ -122,7 +79,7 @@ TEST_F(ProgramTest, PreferencesOutliveTheRunAndTheLevelDoesNot) {
     EXPECT_EQ(jsonField(jsonField(later[0], "constants").value_or("{}"), "LevelNumber"), "5");
     EXPECT_EQ(jsonField(later[1], "prefs"), "{}");
 
-    const Outcome third = play("prefs_roundtrip_2.txt");
+    const ProgramRun third = play("prefs_roundtrip_2.txt");
     ASSERT_EQ(third.status, 0) << third.err;
     const auto cleared = traceLinesOfKind(third.out, "state");
     ASSERT_FALSE(cleared.empty());
@@ -143,7 +100,7 @@ TEST_F(ProgramTest, BadScriptLineStopsTheRunWithStatusTwoNamingTheLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        const Outcome r = play(c.script);
+        const ProgramRun r = play(c.script);
         EXPECT_EQ(r.status, 2);
         const auto errors = traceLinesOfKind(r.out, "error");
         ASSERT_EQ(errors.size(), 1u) << r.out;
@@ -174,7 +131,7 @@ TEST_F(ProgramTest, BadCommandLinePrintsTheUsageAndExitsTwo) {
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
-        const Outcome r = run(args);
+        const ProgramRun r = run(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("Usage: tilltime"), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
@@ -202,7 +159,7 @@ TEST_F(ProgramTest, OpensOnTheSplashUnlessTheCommandLineAsksForAScene) {
         std::vector<std::string> args{"--headless", "--script", script, "--data-dir",
                                       (dir / "data").string()};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        const Outcome r = run(args);
+        const ProgramRun r = run(args);
         ASSERT_EQ(r.status, 0) << r.err;
         const auto scenes = traceLinesOfKind(r.out, "scene");
         ASSERT_EQ(scenes.size(), 1u) << r.out;
@@ -224,7 +181,7 @@ std::vector<std::string> fileLines(const fs::path& file) {
 
 TEST_F(ProgramTest, TwoRunsAppendTheirEventsInOrderEachWithItsOwnRun) {
     for (int run = 0; run < 2; ++run) {
-        const Outcome r = play("analytics_level_quit.txt");
+        const ProgramRun r = play("analytics_level_quit.txt");
         ASSERT_EQ(r.status, 0) << r.err;
     }
     const auto lines = fileLines(dir / "data" / "analytics.jsonl");
@@ -244,7 +201,7 @@ TEST_F(ProgramTest, TwoRunsAppendTheirEventsInOrderEachWithItsOwnRun) {
 }
 
 TEST_F(ProgramTest, WithoutAnalyticsTheEventsAreTracedAndNoFileIsWritten) {
-    const Outcome r = play("analytics_level_quit.txt", {"--no-analytics"});
+    const ProgramRun r = play("analytics_level_quit.txt", {"--no-analytics"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(traceLinesOfKind(r.out, "analytics").size(), 2u);
     EXPECT_FALSE(fs::exists(dir / "data" / "analytics.jsonl"));
@@ -260,9 +217,9 @@ TEST_F(ProgramTest, ARunKilledWhileItWritesEventsLeavesOnlyWholeLines) {
         for (int i = 0; i < 200000; ++i) out << "call :GamePlayAnalytics LevelQuit\n";
     }
     const fs::path file = dir / "data" / "analytics.jsonl";
-    const pid_t pid = start({"--headless", "--script", script.string(), "--data-dir",
-                             (dir / "data").string(), "--trace", "/dev/null"});
-    ASSERT_GT(pid, 0);
+    RunningProgram program = start({"--headless", "--script", script.string(), "--data-dir",
+                                    (dir / "data").string(), "--trace", "/dev/null"});
+    ASSERT_GT(program.pid(), 0);
     const auto written = [&] {
         std::error_code ec;
         const auto size = fs::file_size(file, ec);
@@ -272,10 +229,8 @@ TEST_F(ProgramTest, ARunKilledWhileItWritesEventsLeavesOnlyWholeLines) {
     const fs::path older = dir / "data" / "analytics.1.jsonl";
     for (int i = 0; i < 20000 && !(fs::exists(older) && written() > 200 * 1000); ++i)
         ::usleep(1000);
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
+    ::kill(program.pid(), SIGKILL);
+    ASSERT_EQ(program.wait().signal, SIGKILL) << "the run ended before it was killed";
 
     std::size_t lines = 0;
     for (const fs::path& f : {older, file}) {
@@ -296,7 +251,7 @@ TEST_F(ProgramTest, ARunKilledWhileItWritesEventsLeavesOnlyWholeLines) {
 // events, in order, in the trace and in the analytics file alike, and each ad asked for at its
 // placement as the run reaches it.
 TEST_F(ProgramTest, AWholeRunLeavesTheEventsOfEveryScreenAndLevelAndAsksForEveryAd) {
-    const Outcome r = play("whole_run_menus_and_two_levels.txt");
+    const ProgramRun r = play("whole_run_menus_and_two_levels.txt");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(traceLinesOfKind(r.out, "error").empty());
     for (const std::string& line : traceLinesOfKind(r.out, "log"))
@@ -366,8 +321,8 @@ TEST_F(ProgramTest, AWholeRunLeavesTheEventsOfEveryScreenAndLevelAndAsksForEvery
 TEST_F(ProgramTest, LevelOptionTakesEveryLevelOfTheTable) {
     for (const char* level : {"1", "20"}) {
         SCOPED_TRACE(level);
-        const Outcome r = run({"--headless", "--level", level, "--frames", "1", "--data-dir",
-                               (dir / "data").string()});
+        const ProgramRun r = run({"--headless", "--level", level, "--frames", "1", "--data-dir",
+                                  (dir / "data").string()});
         EXPECT_EQ(r.status, 0) << r.err;
     }
 }
@@ -383,7 +338,7 @@ TEST_F(ProgramTest, ScriptThatIsAFolderOrTheTraceItselfIsRefused) {
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
-        const Outcome r = run(args);
+        const ProgramRun r = run(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("script"), std::string::npos) << r.err;
         EXPECT_EQ(readFile(script), text) << "the script is left as it was";
@@ -429,7 +384,7 @@ TEST_F(ProgramTest, WriteErrorsAreReportedAndTheRunFails) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> args = c.args;
         args.insert(args.end(), {"--data-dir", data});
-        const Outcome r = run(args, c.stdoutTo);
+        const ProgramRun r = run(args, c.stdoutTo);
         EXPECT_NE(r.status, 0);
         EXPECT_NE(r.status, -1) << "it exits, it does not crash";
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
@@ -468,8 +423,8 @@ TEST_F(ProgramTest, TraceIsValidUtf8JsonAndStderrPassesNoControlBytes) {
                                                "prefs-set \"caf\xc3\xa9 \xf0\x9f\x8d\x8e\" 2\n"
                                                "dump\n"
                                                "call \"No\xc0\x80\xed\xa0\x80\x7f\xc2\x9b\" Op\n";
-    const Outcome r = run({"--headless", "--scene", "Showcase", "--script", script.string(),
-                           "--data-dir", (dir / "data").string()});
+    const ProgramRun r = run({"--headless", "--scene", "Showcase", "--script", script.string(),
+                              "--data-dir", (dir / "data").string()});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(cleanText(r.out)) << r.out;
     EXPECT_TRUE(cleanText(r.err)) << r.err;
@@ -503,7 +458,7 @@ TEST_F(ProgramTest, StopSignalsSaveAndExitCleanly) {
             else
                 args.insert(args.end(), {"--level", "1"});
             bool running = false;
-            const Outcome r = run(args, "", [&](pid_t pid) {
+            const ProgramRun r = run(args, "", [&](pid_t pid) {
                 // Running once its first frame has saved the store.
                 for (int i = 0; i < 3000 && !running; ++i) {
                     running = fs::exists(prefs);

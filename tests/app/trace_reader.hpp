@@ -61,4 +61,10 @@ inline std::vector<std::string> traceLinesOfKind(const std::string& trace, std::
     return out;
 }
 
+// The preferences of the trace's last `state` line, as JSON text ("{}" when there is none).
+inline std::string lastPrefs(const std::string& trace) {
+    const auto states = traceLinesOfKind(trace, "state");
+    return states.empty() ? "{}" : jsonField(states.back(), "prefs").value_or("{}");
+}
+
 }  // namespace tilltime::test

@@ -3,24 +3,25 @@
 // rotated at its size limit with one older file kept, a torn last line from an earlier crash
 // cut off, and a file that cannot be written reported once while the game goes on.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/trace_reader.hpp"
 #include "engine/world.hpp"
 #include "platform/analytics/analytics_service.hpp"
+#include "support/temp_dir.hpp"
 
 namespace tilltime {
 namespace {
 
 namespace fs = std::filesystem;
 using test::jsonField;
+using test::readFile;
+using test::TempDir;
 using Lines = std::vector<std::string>;
 using Status = AnalyticsService::Status;
 
@@ -31,20 +32,9 @@ Lines linesOf(const fs::path& file) {
     return out;
 }
 
-std::string contentOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class AnalyticsServiceTest : public ::testing::Test {
   protected:
     AnalyticsServiceTest() {
-        static int serial = 0;
-        dir = fs::temp_directory_path() /
-              ("tilltime-analytics-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        fs::remove_all(dir);
         w.log().addSink(logs.sink());
         w.trace().addSink([this](std::string_view kind, const Json& fields) {
             if (kind == "analytics") traced.push_back(fields.str());
@@ -52,11 +42,11 @@ class AnalyticsServiceTest : public ::testing::Test {
         service = &AnalyticsService::ensure(w);
         w.step(1.0 / 60);
     }
-    ~AnalyticsServiceTest() override { fs::remove_all(dir); }
 
     fs::path file() const { return dir / "analytics.jsonl"; }
 
-    fs::path dir;
+    const TempDir folder{"analytics"};
+    const fs::path dir = folder / "data";  // made by the service when it first writes
     LogCapture logs;
     Lines traced;
     World w;
@@ -108,11 +98,11 @@ TEST_F(AnalyticsServiceTest, RotatesBeforeTheFileWouldPassOneMegabyteKeepingOneO
         out << std::string(EventFile::kMaxBytes - size - 21, 'x') << '\n';
     }
     ASSERT_EQ(fs::file_size(file()), EventFile::kMaxBytes - 20);
-    const std::string before = contentOf(file());
+    const std::string before = readFile(file());
     service->writeTo(file());
     service->progressionEvent(Status::Start, "MainMenu");
     const fs::path older = dir / "analytics.1.jsonl";
-    EXPECT_TRUE(contentOf(older) == before) << "the earlier lines, as they were";
+    EXPECT_TRUE(readFile(older) == before) << "the earlier lines, as they were";
     ASSERT_EQ(linesOf(file()).size(), 1u);
     EXPECT_EQ(jsonField(linesOf(file())[0], "text"), "\"MainMenu\"");
 
@@ -120,9 +110,9 @@ TEST_F(AnalyticsServiceTest, RotatesBeforeTheFileWouldPassOneMegabyteKeepingOneO
     const std::string text(1000, 'y');
     while (fs::file_size(file()) + 1100 <= EventFile::kMaxBytes)
         service->progressionEvent(Status::Fail, text);
-    const std::string full = contentOf(file());
+    const std::string full = readFile(file());
     service->progressionEvent(Status::Fail, text);
-    EXPECT_TRUE(contentOf(older) == full) << "the full file became the older one";
+    EXPECT_TRUE(readFile(older) == full) << "the full file became the older one";
     EXPECT_EQ(linesOf(file()).size(), 1u);
     EXPECT_LE(fs::file_size(older), EventFile::kMaxBytes);
     std::size_t files = 0;
@@ -131,18 +121,15 @@ TEST_F(AnalyticsServiceTest, RotatesBeforeTheFileWouldPassOneMegabyteKeepingOneO
 }
 
 TEST(EventFile, ALineThatJustFitsStaysAndOneByteMoreRotates) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("tilltime-event-file-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const TempDir dir("event file");
     EventFile events(dir / "e.jsonl", 20);
     std::string error;
     ASSERT_TRUE(events.append("123456789", error)) << error;  // 10 bytes with its newline
     ASSERT_TRUE(events.append("abcdefghi", error)) << error;  // 20: still fits
     EXPECT_FALSE(fs::exists(events.olderPath()));
     ASSERT_TRUE(events.append("z", error)) << error;
-    EXPECT_EQ(contentOf(events.olderPath()), "123456789\nabcdefghi\n");
-    EXPECT_EQ(contentOf(events.path()), "z\n");
-    fs::remove_all(dir);
+    EXPECT_EQ(readFile(events.olderPath()), "123456789\nabcdefghi\n");
+    EXPECT_EQ(readFile(events.path()), "z\n");
 }
 
 TEST_F(AnalyticsServiceTest, ATornLastLineFromAnEarlierCrashIsCutOffWithAWarning) {

@@ -10,24 +10,9 @@
 
 #include "app/trace_reader.hpp"
 #include "support/run_program.hpp"
-#include "support/temp_dir.hpp"
 
 namespace tilltime::test {
 namespace {
-
-struct Played {
-    int status = -1;
-    std::string trace;
-};
-
-// Plays a script of tests/scripts headless with a fresh data dir, and reads its trace.
-Played play(const std::string& script) {
-    const TempDir dir("gameplay");
-    const ProgramRun run =
-        runTillTime({"--headless", "--script", std::string(TILLTIME_SCRIPTS_DIR) + "/" + script,
-                     "--data-dir", (dir / "data").string()});
-    return {run.status, run.out};
-}
 
 int count(const std::string& trace, const std::string& kind, const std::string& field,
           const std::string& value) {
@@ -38,37 +23,36 @@ int count(const std::string& trace, const std::string& kind, const std::string& 
 }
 
 // The script ran to its end with no script error and no error in the game's log.
-void expectCleanRun(const Played& run) {
-    ASSERT_EQ(run.status, 0) << run.trace.substr(run.trace.size() > 2000 ? run.trace.size() - 2000
-                                                                         : 0);
-    EXPECT_TRUE(traceLinesOfKind(run.trace, "error").empty());
-    EXPECT_EQ(count(run.trace, "log", "level", "\"error\""), 0);
+void expectCleanRun(const ProgramRun& run) {
+    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 2000 ? run.out.size() - 2000 : 0);
+    EXPECT_TRUE(traceLinesOfKind(run.out, "error").empty());
+    EXPECT_EQ(count(run.out, "log", "level", "\"error\""), 0);
 }
 
 // The script's end: the success panel up (its `tree` line) and the state it dumped.
-void readWonLevel(const Played& run, std::string& constants, std::string& prefs) {
-    const auto trees = traceLinesOfKind(run.trace, "tree");
+void readWonLevel(const ProgramRun& run, std::string& constants, std::string& prefs) {
+    const auto trees = traceLinesOfKind(run.out, "tree");
     ASSERT_EQ(trees.size(), 1u);
     const std::string panel = jsonField(trees[0], "objects").value_or("[]").substr(1);
     EXPECT_EQ(jsonField(panel, "name"), "\"SuccessPanel\"");
     EXPECT_EQ(jsonField(panel, "active"), "true");
 
-    const auto states = traceLinesOfKind(run.trace, "state");
+    const auto states = traceLinesOfKind(run.out, "state");
     ASSERT_EQ(states.size(), 1u);
     constants = jsonField(states[0], "constants").value_or("{}");
     prefs = jsonField(states[0], "prefs").value_or("{}");
 }
 
 TEST(GamePlayScript, LevelOneIsWonByTapsAlone) {
-    const Played run = play("gameplay_level1_by_taps.txt");
+    const ProgramRun run = playScript("gameplay_level1_by_taps.txt");
     ASSERT_NO_FATAL_FAILURE(expectCleanRun(run));
 
     // Every customer walked the whole road: the till's keys, the drawer's coins.
-    EXPECT_EQ(count(run.trace, "log", "msg", "\"Total Button is pressed\""), 3);
-    EXPECT_EQ(count(run.trace, "sound", "clip", "\"cash_register\""), 3);
-    EXPECT_EQ(count(run.trace, "sound", "clip", "\"coin\""), 4);  // 5; 5 and 2; 1
-    EXPECT_EQ(count(run.trace, "log", "msg", "\"3 Stars\""), 1);
-    EXPECT_EQ(count(run.trace, "log", "msg", "\"Level Complete\""), 1);
+    EXPECT_EQ(count(run.out, "log", "msg", "\"Total Button is pressed\""), 3);
+    EXPECT_EQ(count(run.out, "sound", "clip", "\"cash_register\""), 3);
+    EXPECT_EQ(count(run.out, "sound", "clip", "\"coin\""), 4);  // 5; 5 and 2; 1
+    EXPECT_EQ(count(run.out, "log", "msg", "\"3 Stars\""), 1);
+    EXPECT_EQ(count(run.out, "log", "msg", "\"Level Complete\""), 1);
 
     std::string constants, prefs;
     ASSERT_NO_FATAL_FAILURE(readWonLevel(run, constants, prefs));
@@ -87,19 +71,19 @@ double timeOf(const std::string& trace, const std::string& message) {
 }
 
 TEST(GamePlayScript, LevelFoursLastCustomerPaysByCardWithADrag) {
-    const Played run = play("gameplay_level4_card_by_drag.txt");
+    const ProgramRun run = playScript("gameplay_level4_card_by_drag.txt");
     ASSERT_NO_FATAL_FAILURE(expectCleanRun(run));
 
     // Only the last customer came to the till, and paid at the terminal, not at the drawer.
-    EXPECT_EQ(count(run.trace, "log", "msg", "\"Total Button is pressed\""), 1);
-    EXPECT_EQ(count(run.trace, "log", "msg", "\"Pay at the terminal by card\""), 1);
-    EXPECT_EQ(count(run.trace, "log", "msg", "\"Here\""), 1) << "one contact with the terminal";
-    EXPECT_EQ(count(run.trace, "sound", "clip", "\"scan\""), 1);
-    EXPECT_EQ(count(run.trace, "sound", "clip", "\"coin\""), 0);
-    EXPECT_EQ(count(run.trace, "log", "msg", "\"Level Complete\""), 1);
-    const double paid = timeOf(run.trace, "Paid at the terminal by card, served 4");
+    EXPECT_EQ(count(run.out, "log", "msg", "\"Total Button is pressed\""), 1);
+    EXPECT_EQ(count(run.out, "log", "msg", "\"Pay at the terminal by card\""), 1);
+    EXPECT_EQ(count(run.out, "log", "msg", "\"Here\""), 1) << "one contact with the terminal";
+    EXPECT_EQ(count(run.out, "sound", "clip", "\"scan\""), 1);
+    EXPECT_EQ(count(run.out, "sound", "clip", "\"coin\""), 0);
+    EXPECT_EQ(count(run.out, "log", "msg", "\"Level Complete\""), 1);
+    const double paid = timeOf(run.out, "Paid at the terminal by card, served 4");
     ASSERT_GT(paid, 0);
-    EXPECT_NEAR(timeOf(run.trace, "Level Complete") - paid, 5.0, 0.05)
+    EXPECT_NEAR(timeOf(run.out, "Level Complete") - paid, 5.0, 0.05)
         << "the level completes 5 s after the button";
 
     std::string constants, prefs;
@@ -155,33 +139,33 @@ Tile readTile(const std::string& treeLine) {
 }
 
 TEST(WholeGameScript, AFirstGameFromTheConsentToLevelOneWonShowsItsStarsOnTheGrid) {
-    const Played run = play("first_launch_to_level1_won_and_back.txt");
+    const ProgramRun run = playScript("first_launch_to_level1_won_and_back.txt");
     ASSERT_NO_FATAL_FAILURE(expectCleanRun(run));
     std::vector<std::string> scenes;
-    for (const std::string& line : traceLinesOfKind(run.trace, "scene"))
+    for (const std::string& line : traceLinesOfKind(run.out, "scene"))
         if (const auto name = jsonField(line, "name"); scenes.empty() || scenes.back() != *name)
             scenes.push_back(*name);
     EXPECT_EQ(scenes,
               (std::vector<std::string>{"\"Splash\"", "\"MainMenu\"", "\"LevelSelection\"",
                                         "\"GamePlay\"", "\"LevelSelection\"", "\"GamePlay\""}));
-    EXPECT_EQ(count(run.trace, "ad", "op", "\"initialize\""), 1);
+    EXPECT_EQ(count(run.out, "ad", "op", "\"initialize\""), 1);
     // The menu tune plays on over the grid and stops when the level starts.
     std::vector<std::string> tune;
-    for (const std::string& line : traceLinesOfKind(run.trace, "sound"))
+    for (const std::string& line : traceLinesOfKind(run.out, "sound"))
         if (jsonField(line, "clip") == "\"music_menu\"") tune.push_back(line);
     ASSERT_EQ(tune.size(), 2u);
     EXPECT_EQ(jsonField(tune[1], "op"), "\"stop\"");
     const auto gamePlayStart = [&] {
-        for (const std::string& line : traceLinesOfKind(run.trace, "scene"))
+        for (const std::string& line : traceLinesOfKind(run.out, "scene"))
             if (jsonField(line, "name") == "\"GamePlay\"") return jsonField(line, "frame");
         return std::optional<std::string>{};
     }();
     ASSERT_TRUE(gamePlayStart);
     EXPECT_GE(std::stoi(*jsonField(tune[1], "frame")), std::stoi(*gamePlayStart));
-    EXPECT_EQ(count(run.trace, "log", "msg", "\"3 Stars\""), 1);
-    EXPECT_EQ(count(run.trace, "log", "msg", "\"Level Complete\""), 1);
+    EXPECT_EQ(count(run.out, "log", "msg", "\"3 Stars\""), 1);
+    EXPECT_EQ(count(run.out, "log", "msg", "\"Level Complete\""), 1);
 
-    const auto trees = traceLinesOfKind(run.trace, "tree");
+    const auto trees = traceLinesOfKind(run.out, "tree");
     ASSERT_EQ(trees.size(), 4u);
     EXPECT_TRUE(readTile(trees[0]).locked) << "level 2 is locked before the win";
     const Tile one = readTile(trees[1]), two = readTile(trees[2]), three = readTile(trees[3]);
@@ -193,7 +177,7 @@ TEST(WholeGameScript, AFirstGameFromTheConsentToLevelOneWonShowsItsStarsOnTheGri
     EXPECT_TRUE(two.ringed) << "level 2 is the one to play next";
     EXPECT_TRUE(three.locked);
 
-    const auto states = traceLinesOfKind(run.trace, "state");
+    const auto states = traceLinesOfKind(run.out, "state");
     ASSERT_EQ(states.size(), 3u);
     EXPECT_EQ(jsonField(states[0], "scene"), "\"GamePlay\"");
     EXPECT_EQ(jsonField(jsonField(states[0], "constants").value_or("{}"), "LevelNumber"), "1");

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,57 +14,38 @@
 namespace tilltime::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Played {
-    int status = -1;
-    std::string trace;
-};
-
-Played play(const std::string& script, const fs::path& data) {
-    const ProgramRun run =
-        runTillTime({"--headless", "--script", std::string(TILLTIME_SCRIPTS_DIR) + "/" + script,
-                     "--data-dir", data.string()});
-    return {run.status, run.out};
-}
-
 // A field of every trace line of a kind, in order.
-std::vector<std::string> fieldOf(const Played& run, const std::string& kind,
+std::vector<std::string> fieldOf(const ProgramRun& run, const std::string& kind,
                                  const std::string& field) {
     std::vector<std::string> out;
-    for (const std::string& line : traceLinesOfKind(run.trace, kind))
+    for (const std::string& line : traceLinesOfKind(run.out, kind))
         out.push_back(jsonField(line, field).value_or(""));
     return out;
 }
 
-void expectCleanRun(const Played& run) {
-    ASSERT_EQ(run.status, 0) << run.trace;
-    EXPECT_TRUE(traceLinesOfKind(run.trace, "error").empty());
+void expectCleanRun(const ProgramRun& run) {
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(traceLinesOfKind(run.out, "error").empty());
     for (const std::string& level : fieldOf(run, "log", "level")) EXPECT_NE(level, "\"error\"");
-}
-
-std::string keptPrefs(const Played& run) {
-    const auto states = traceLinesOfKind(run.trace, "state");
-    return states.empty() ? "{}" : jsonField(states.back(), "prefs").value_or("{}");
 }
 
 TEST(MenusScript, TheFirstLaunchAsksOnceAndTheNextPassesTheKeptAnswerOn) {
     const TempDir dir("menus");
 
-    const Played first = play("menus_first_launch.txt", dir / "data");
+    const ProgramRun first = playScript("menus_first_launch.txt", dir / "data");
     ASSERT_NO_FATAL_FAILURE(expectCleanRun(first));
     EXPECT_EQ(fieldOf(first, "scene", "name"),
               (std::vector<std::string>{"\"Splash\"", "\"MainMenu\""}));
     const auto firstAds = fieldOf(first, "ad", "arg");
     ASSERT_FALSE(firstAds.empty());
     EXPECT_EQ(firstAds.front(), "\"no consent\"");
-    EXPECT_EQ(jsonField(keptPrefs(first), "TermsShown"), "1");
-    EXPECT_EQ(jsonField(keptPrefs(first), "userConsent"), "0");
+    EXPECT_EQ(jsonField(lastPrefs(first.out), "TermsShown"), "1");
+    EXPECT_EQ(jsonField(lastPrefs(first.out), "userConsent"), "0");
     const auto ops = fieldOf(first, "ad", "op");
     EXPECT_NE(std::find(ops.begin(), ops.end(), "\"showInterstitial\""), ops.end());
     EXPECT_EQ(ops.back(), "\"showBanner\"") << "Stay brings the menu's banner back";
 
-    const Played next = play("menus_next_launch.txt", dir / "data");
+    const ProgramRun next = playScript("menus_next_launch.txt", dir / "data");
     ASSERT_NO_FATAL_FAILURE(expectCleanRun(next));
     EXPECT_EQ(fieldOf(next, "scene", "name"),
               (std::vector<std::string>{"\"Splash\"", "\"MainMenu\""}));

@@ -5,23 +5,10 @@
 #include <sys/wait.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 extern char** environ;
 
 namespace tilltime::test {
-
-namespace {
-
-std::string readAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
 
 RunningProgram::RunningProgram(const std::string& program, const std::vector<std::string>& args,
                                const RunOptions& options)
@@ -65,8 +52,8 @@ ProgramRun RunningProgram::wait() {
     pid_ = -1;
     if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
-    if (ownOut_) run.out = readAll(out_);
-    run.err += readAll(err_);
+    if (ownOut_) run.out = readFile(out_);
+    run.err += readFile(err_);
     return run;
 }
 
@@ -81,6 +68,17 @@ std::string tillTimeProgram() {
 
 ProgramRun runTillTime(const std::vector<std::string>& args, const RunOptions& options) {
     return runProgram(tillTimeProgram(), args, options);
+}
+
+ProgramRun playScript(const std::string& script, const std::filesystem::path& dataDir) {
+    const auto run = [&](const std::filesystem::path& data) {
+        return runTillTime({"--headless", "--script",
+                            std::string(TILLTIME_SCRIPTS_DIR) + "/" + script, "--data-dir",
+                            data.string()});
+    };
+    if (!dataDir.empty()) return run(dataDir);
+    const TempDir fresh("script data");
+    return run(fresh / "data");
 }
 
 }  // namespace tilltime::test

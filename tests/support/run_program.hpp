@@ -59,4 +59,8 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
 ProgramRun runTillTime(const std::vector<std::string>& args, const RunOptions& options = {});
 std::string tillTimeProgram();
 
+// A script of tests/scripts played headless by the game's program on the data folder
+// `dataDir` (a fresh one of its own, gone after the run, when empty); its trace is `out`.
+ProgramRun playScript(const std::string& script, const std::filesystem::path& dataDir = {});
+
 }  // namespace tilltime::test
