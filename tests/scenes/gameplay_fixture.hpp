@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ class GamePlayScene : public ::testing::Test {
         w.log().addSink([this](LogLevel level, const std::string& message) {
             if (level == LogLevel::Error) errors.push_back(message);
             logLines.push_back(message);
+        });
+        // The world outlives this class's fields: the sink keeps its own share of the count.
+        w.trace().addSink([loads = sceneLoads_](std::string_view kind, const Json&) {
+            if (kind == "scene") ++*loads;
         });
         registerScenes(w.scenes());
     }
@@ -77,6 +82,50 @@ class GamePlayScene : public ::testing::Test {
             }
             frames(1);
         }
+    }
+
+    // The states a test waits for before it acts, each failing with the one that never came.
+    void waitForScene(const std::string& name) {
+        waitUntil([&] { return w.scenes().activeName() == name; }, "the " + name + " scene");
+        frames(1);  // its components have started
+    }
+    // Scenes loaded so far, to wait for a scene that loads itself again.
+    int scenesLoaded() const { return *sceneLoads_; }
+    void waitForSceneLoadsPast(int loads, const std::string& name) {
+        waitUntil([&] { return scenesLoaded() > loads; }, "the " + name + " scene to load again");
+        frames(1);
+    }
+    // The customer on stage stands at their spot in the aisle, where Next takes a tap.
+    void waitForTheCustomer() {
+        waitUntil(
+            [&] {
+                const float x = main->CustomerRoot->transform.position.x;
+                return main->visitOngoing() && std::abs(x - gameplay::kCustomerSpot.x) < 1e-3f &&
+                       !aisle->Image->activeInHierarchy() && tappable(*aisle->NextBtn);
+            },
+            "the customer at their spot in the aisle");
+    }
+    // The first good of the order, in slot `slot` of the counter panels, handed over.
+    void waitForTheCounter(int slot = 0) {
+        waitUntil([&] { return tappable(counterGood(slot)); },
+                  "good slot " + std::to_string(slot) + " handed over at the counter");
+    }
+    // The aisle stands at a stop: the shelves still and a way on or back taking a tap.
+    void waitForTheAisle() {
+        waitUntil(
+            [&] {
+                return !aisle->Image->activeInHierarchy() &&
+                       (tappable(*aisle->NextBtn) || tappable(*aisle->BackBtn));
+            },
+            "the aisle to stop");
+    }
+    // A panel (made by ui::panel) shown and done popping in, so its buttons take taps.
+    bool panelUp(const std::string& path) {
+        const TweenScale* pop = at(path + "/Card").get<TweenScale>();
+        return active(path) && pop && !pop->enabled();
+    }
+    void waitForPanel(const std::string& path) {
+        waitUntil([&] { return panelUp(path); }, "the panel " + path);
     }
 
     Object& at(const std::string& path) {
@@ -133,7 +182,7 @@ class GamePlayScene : public ::testing::Test {
             const int stop = kGoods[static_cast<std::size_t>(good)].stop;
             while (aisle->counter < stop) {
                 tap(*aisle->NextBtn);
-                waitUntil([&] { return tappable(*aisle->BackBtn); }, "the aisle to stop");
+                waitForTheAisle();
             }
             tap(wallGood(good));
             waitUntil([&] { return main->LeftRightBtns->activeInHierarchy(); },
@@ -151,13 +200,20 @@ class GamePlayScene : public ::testing::Test {
             const int piece = change >= 5 ? 5 : change >= 2 ? 2 : 1;
             tap(coin(piece));
             change -= piece;
-            if (change > 0) wait(0.5);
+            if (change > 0)
+                waitUntil([&] { return !coinFlying(); }, "the coin to reach the customer's hand");
         }
+    }
+    bool coinFlying() {
+        for (int dollars : {1, 2, 5})
+            if (active("/Playfield/ItemsCashCounterFront/FlyingCoin" + std::to_string(dollars)))
+                return true;
+        return false;
     }
     // Serves the customer on stage, whose one-good order is `good` and price `price`.
     void serveOne(int good, int price) {
         pick({good});
-        waitUntil([&] { return tappable(counterGood(0)); }, "the good laid on the counter");
+        waitForTheCounter();
         tap(counterGood(0));
         keyIn(price);
         tap(key("Total"));
@@ -184,6 +240,7 @@ class GamePlayScene : public ::testing::Test {
     PaymentSysremCashRegister* cash = nullptr;
     std::vector<std::string> errors;
     std::vector<std::string> logLines;
+    std::shared_ptr<int> sceneLoads_ = std::make_shared<int>(0);
 };
 
 }  // namespace tilltime::test

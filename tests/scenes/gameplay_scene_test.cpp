@@ -19,8 +19,7 @@ TEST_F(GamePlayScene, OpensOnTheObjectiveOverTheAisleWithTheFirstCustomerWalking
     EXPECT_NE(w.findByPath("/GamePlayManager"), nullptr);
     ASSERT_NE(AdService::Instance(), nullptr);
     EXPECT_TRUE(AdService::Instance()->object().keptAlive());
-    wait(0.7);
-    EXPECT_TRUE(active("/Panels/ObjectivePanel"));
+    waitUntil([&] { return active("/Panels/ObjectivePanel"); }, "the objective panel");
     EXPECT_TRUE(Constants::isTutorailShowing);
     EXPECT_EQ(at("/Panels/ObjectivePanel/Card/Title").get<Text>()->text, "Level 1");
     EXPECT_TRUE(active("/Playfield/Market"));
@@ -32,11 +31,10 @@ TEST_F(GamePlayScene, OpensOnTheObjectiveOverTheAisleWithTheFirstCustomerWalking
     EXPECT_EQ(at("/HUD/CashPill/Cash").get<Text>()->text, "0");
 
     tap("/Panels/ObjectivePanel/Card/Play");
-    wait(1.1);
-    EXPECT_FALSE(active("/Panels/ObjectivePanel"));
+    waitUntil([&] { return !active("/Panels/ObjectivePanel"); }, "the objective to close");
     EXPECT_FALSE(Constants::isTutorailShowing);
     // The walk-in ends at the customer's spot, where they stop and face the player.
-    wait(1.5);
+    waitForTheCustomer();
     const Vec3 spot = main->CustomerRoot->transform.position;
     EXPECT_FLOAT_EQ(spot.x, gameplay::kCustomerSpot.x);
     EXPECT_FALSE(aisle->isMovingForward);
@@ -49,7 +47,7 @@ TEST_F(GamePlayScene, OpensOnTheObjectiveOverTheAisleWithTheFirstCustomerWalking
 TEST_F(GamePlayScene, EveryGoodFliesFromItsWallSpotIntoItsOwnPlaceInTheTrolley) {
     open(2);
     closeObjective();
-    wait(1.5);  // the customer stands at the spot with the trolley
+    waitForTheCustomer();  // the customer stands at the spot with the trolley
     Object& shelves = at("/Playfield/Market/Shelves");
     for (int i = 0; i < kGoodsCount; ++i) {
         SCOPED_TRACE("good " + std::to_string(i));
@@ -84,7 +82,7 @@ TEST_F(GamePlayScene, ALevelOneCustomerIsServedByTapsFromTheAisleToTheChange) {
     const int pizza = 25;  // on the bakery and dairy stop
     open(1, {pizza, 17});
     closeObjective();
-    wait(1.5);
+    waitForTheCustomer();
     ASSERT_EQ(Constants::randomNumber0, pizza);
     Object& good = wallGood(pizza);
     EXPECT_FALSE(tappable(good)) << "a good of the next stop is out of sight at the entrance";
@@ -94,7 +92,7 @@ TEST_F(GamePlayScene, ALevelOneCustomerIsServedByTapsFromTheAisleToTheChange) {
     wait(2);
     EXPECT_TRUE(aisle->Image->activeInHierarchy());
     EXPECT_FALSE(aisle->NextBtn->activeInHierarchy());
-    wait(3.1);
+    waitForTheAisle();
     EXPECT_FLOAT_EQ(shelvesX(), gameplay::shelvesX(1));
     EXPECT_FALSE(aisle->Image->activeInHierarchy());
     EXPECT_TRUE(tappable(*aisle->BackBtn));
@@ -107,14 +105,15 @@ TEST_F(GamePlayScene, ALevelOneCustomerIsServedByTapsFromTheAisleToTheChange) {
     EXPECT_FALSE(good.get<Button>()->interactable);
     EXPECT_FLOAT_EQ(good.transform.scale.x, 1) << "a picked good stops pulsing at rest";
     EXPECT_FALSE(main->LeftRightBtns->activeInHierarchy());
-    wait(2);
+    waitUntil([&] { return main->itemsArray[pizza].itemsOnTrolly->activeInHierarchy(); },
+              "the good in the trolley");
     EXPECT_FALSE(copy.activeInHierarchy());
     EXPECT_TRUE(main->itemsArray[pizza].itemsOnTrolly->activeInHierarchy());
     // Off to the counter: the aisle goes, the counter view comes, and the customer walks in.
     EXPECT_FALSE(active("/Playfield/Market"));
     EXPECT_TRUE(active("/Playfield/ItemsCashCounterFront"));
     EXPECT_TRUE(active("/Playfield/ItemsCashCounterBg"));
-    wait(4.6);
+    waitForTheCounter();
     EXPECT_FLOAT_EQ(main->CustomerRoot->transform.position.x, gameplay::kCustomerSpot.x);
     Object& handedOver = counterGood(0);
     ASSERT_TRUE(tappable(handedOver));
@@ -135,7 +134,7 @@ TEST_F(GamePlayScene, ALevelOneCustomerIsServedByTapsFromTheAisleToTheChange) {
     tap(key("Total"));
     EXPECT_EQ(till->ScreenText->text, "17");
     EXPECT_TRUE(interactableKeys().empty());
-    wait(0.5);
+    waitUntil([&] { return tappable(coin(2)); }, "the change's coins");
     EXPECT_TRUE(cash->Wallet->activeInHierarchy());
     EXPECT_TRUE(cash->Drawer->activeInHierarchy());
     EXPECT_EQ(cash->CustomerPaidCashText->text, "20");
@@ -152,8 +151,7 @@ TEST_F(GamePlayScene, ALevelOneCustomerIsServedByTapsFromTheAisleToTheChange) {
     EXPECT_FALSE(cash->Wallet->activeInHierarchy());
     EXPECT_FALSE(main->OrdersOnCounter->activeInHierarchy());
     EXPECT_GT(main->CustomerRoot->transform.position.x, gameplay::kCustomerSpot.x);
-    wait(1.6);
-    EXPECT_EQ(main->customerNumber, 1);
+    waitUntil([&] { return main->customerNumber == 1; }, "the next customer");
     EXPECT_EQ(at("/HUD/CustomersPill/Served").get<Text>()->text, "1/3");
     EXPECT_EQ(at("/Panels/PausePanel/Card/VisitsDone").get<Text>()->text, "1");
     EXPECT_TRUE(active("/Playfield/Market"));
@@ -167,9 +165,9 @@ TEST_F(GamePlayScene, AThreeGoodSaleHandsTheGoodsOverOneByOneAndTheTagFollows) {
     // Lemon, tomato and corn, all at the entrance; 12 + 14 + 19 = 45.
     open(4, {5, 9, 12, 12, 14, 19});
     closeObjective();
-    wait(1.5);
+    waitForTheCustomer();
     pick({9, 5, 12});
-    wait(5.2);
+    waitForTheCounter(3);
     Object& first = counterGood(3);
     Object& second = counterGood(4);
     Object& third = counterGood(5);
@@ -213,7 +211,7 @@ TEST_F(GamePlayScene, AThreeGoodSaleHandsTheGoodsOverOneByOneAndTheTagFollows) {
     }
     EXPECT_NE(tagSpots[0].x, tagSpots[1].x);
     EXPECT_NE(tagSpots[1].x, tagSpots[2].x);
-    wait(0.5);
+    waitUntil([&] { return tappable(coin(5)); }, "the change's coins");
     EXPECT_EQ(cash->RemainingBalanceText->text, "5");
     payChange(5);
     EXPECT_EQ(Constants::ServedCustomersCount, 1);
@@ -224,19 +222,18 @@ TEST_F(GamePlayScene, TheLevelWonByTapsShowsTheStarsCoinsAndPanel) {
     w.prefs().set("Levels", 1);  // as the level grid's first visit leaves it
     open(1, {3, 15});
     closeObjective();
-    wait(1.5);
+    waitForTheCustomer();
     serveOne(3, 15);
     w.random().queue(20);
     w.random().queue(13);
-    wait(6.2);
+    waitForTheCustomer();
     serveOne(20, 13);
     w.random().queue(35);
     w.random().queue(19);
-    wait(6.2);
+    waitForTheCustomer();
     serveOne(35, 19);
-    wait(3.2);
+    waitForPanel("/Panels/SuccessPanel");
     EXPECT_TRUE(Constants::isLevelCompleted);
-    EXPECT_TRUE(active("/Panels/SuccessPanel"));
     EXPECT_EQ(w.prefs().get("Cash"), 15);
     EXPECT_EQ(w.prefs().get("Stars1"), 3);
     EXPECT_EQ(at("/HUD/CashPill/Cash").get<Text>()->text, "15");
@@ -249,8 +246,7 @@ TEST_F(GamePlayScene, TheLevelWonByTapsShowsTheStarsCoinsAndPanel) {
     // Next leads to the level grid, where the win shows: level 1's stars, level 2 open.
     closeAd();
     tap("/Panels/SuccessPanel/Card/Next");
-    wait(1.1);
-    EXPECT_EQ(w.scenes().activeName(), "LevelSelection");
+    waitForScene("LevelSelection");
     Object& grid = at("/Screen/Board/Levels");
     const auto stars = [&](int level) {
         int n = 0;
@@ -288,18 +284,16 @@ TEST_F(GamePlayScene, ALostCustomerWalksAwayAndALevelWithOneLostOffersTheRevive)
     wait(1.5);
     EXPECT_GT(main->CustomerRoot->transform.position.x, gameplay::kCustomerSpot.x);
     EXPECT_FALSE(main->itemsArray[3].itemsOnWall->get<Button>()->interactable);
-    wait(1.6);
+    waitUntil([&] { return main->customerNumber == 1; }, "the next customer");
     EXPECT_EQ(Constants::customerCount, 1);
-    EXPECT_EQ(main->customerNumber, 1);
 
-    wait(3.1);
+    waitForTheCustomer();
     serveOne(14, 16);
     w.random().queue(0);
     w.random().queue(12);
-    wait(6.2);
+    waitForTheCustomer();
     serveOne(0, 12);
-    wait(3.2);
-    EXPECT_TRUE(active("/Panels/RevivePanel"));
+    waitForPanel("/Panels/RevivePanel");
     EXPECT_TRUE(Constants::isLevelRevivePanel);
     EXPECT_FALSE(Constants::isLevelCompleted);
     EXPECT_FALSE(Constants::isLevelFailed);
@@ -321,16 +315,16 @@ TEST_F(GamePlayScene, ClosingTheReviveOfferFailsTheLevelAndRestartPlaysItAgain) 
     screen->Revive();  // as the end of the customer cycle does with one customer lost
     ASSERT_TRUE(active("/Panels/RevivePanel"));
     tap("/Panels/RevivePanel/Card/Close");
-    wait(1.1);
+    waitForPanel("/Panels/FailPanel");
     EXPECT_FALSE(active("/Panels/RevivePanel"));
-    EXPECT_TRUE(active("/Panels/FailPanel"));
     EXPECT_EQ(at("/Panels/FailPanel/Card/Why").get<Text>()->text, "Too many customers walked out.");
     EXPECT_TRUE(Constants::isLevelFailed);
 
     AdService* ads = AdService::Instance();
     closeAd();
+    const int loads = scenesLoaded();
     tap("/Panels/FailPanel/Card/Restart");
-    wait(1.1);
+    waitForSceneLoadsPast(loads, "GamePlay");
     EXPECT_EQ(w.scenes().activeName(), "GamePlay");
     const auto brought = [&] {
         int n = 0;
@@ -374,25 +368,25 @@ TEST_F(GamePlayScene, PauseStopsTheLevelAndResumeBringsItBackASecondLater) {
 TEST_F(GamePlayScene, TheAisleMovesBetweenItsThreeStopsWithTheRightButtons) {
     open(5);
     closeObjective();
-    wait(1.5);
+    waitForTheCustomer();
     tap(*aisle->NextBtn);
     wait(2);
     // While the shelves slide, the overlay takes the taps meant for the goods going by.
     for (int i = 0; i < kGoodsCount; ++i)
         EXPECT_FALSE(tappable(*main->itemsArray[static_cast<std::size_t>(i)].itemsOnWall));
-    wait(3.1);
+    waitForTheAisle();
     EXPECT_FLOAT_EQ(shelvesX(), gameplay::shelvesX(1));
     tap(*aisle->NextBtn);
-    wait(5.1);
+    waitForTheAisle();
     EXPECT_FLOAT_EQ(shelvesX(), gameplay::shelvesX(2));
     EXPECT_FALSE(aisle->NextBtn->activeInHierarchy());
     EXPECT_TRUE(tappable(*aisle->BackBtn));
     EXPECT_TRUE(main->OrderBox->activeInHierarchy());
     tap(*aisle->BackBtn);
-    wait(5.1);
+    waitForTheAisle();
     EXPECT_FLOAT_EQ(shelvesX(), gameplay::shelvesX(1));
     tap(*aisle->BackBtn);
-    wait(5.1);
+    waitForTheAisle();
     EXPECT_FLOAT_EQ(shelvesX(), gameplay::shelvesX(0));
     EXPECT_FALSE(aisle->BackBtn->activeInHierarchy());
     EXPECT_EQ(aisle->counter, 0);
