@@ -23,6 +23,7 @@
 #include "game/gameplay/main_script.hpp"
 #include "game/gameplay/market_scroller.hpp"
 #include "game/level/ui_helper.hpp"
+#include "game/menus/main_menu_manager.hpp"
 #include "game/presentation/sprite_animation.hpp"
 #include "game/state/constants.hpp"
 #include "game/state/shop_facts.hpp"
@@ -37,8 +38,10 @@ inline constexpr float kBannerTop = -296;  // the ad banner covers the view belo
 
 class GamePlayScene : public ::testing::Test {
   protected:
+    // With the game-wide state of a fresh process, as each test runs in one.
     GamePlayScene() {
         Constants::resetToInitialValues();
+        MainMenuManager::Once = 0;
         w.log().addSink([this](LogLevel level, const std::string& message) {
             if (level == LogLevel::Error) errors.push_back(message);
             logLines.push_back(message);
@@ -48,6 +51,22 @@ class GamePlayScene : public ::testing::Test {
             if (kind == "scene") ++*loads;
         });
         registerScenes(w.scenes());
+    }
+
+    ~GamePlayScene() override { MainMenuManager::Once = 0; }
+
+    // Loads a scene by name, as the game's scene loads do, and runs its first frame.
+    void load(const std::string& scene) {
+        ASSERT_TRUE(w.scenes().load(scene));
+        w.scenes().applyPending();
+        frames(1);
+    }
+    // A key pressed in one frame and let go in the next, as a player's press.
+    void press(const std::string& key) {
+        w.service<Input>().keyDown(key);
+        frames(1);
+        w.service<Input>().keyUp(key);
+        frames(1);
     }
 
     // Opens level `level`; `draws` are queued for the game's random source (the first

@@ -20,26 +20,13 @@ using Lines = std::vector<std::string>;
 class Keyboard : public GamePlayScene {
   protected:
     Keyboard() {
-        MainMenuManager::Once = 0;
         // The world outlives this class's fields and still sounds as it goes: the sink keeps
         // its own share of what it writes to.
         w.trace().addSink([heard = heard_](std::string_view kind, const Json& fields) {
             if (kind == "sound") heard->push_back(fields.str());
         });
     }
-    ~Keyboard() override { MainMenuManager::Once = 0; }
 
-    void press(const std::string& key) {
-        w.service<Input>().keyDown(key);
-        frames(1);
-        w.service<Input>().keyUp(key);
-        frames(1);
-    }
-    void load(const char* scene) {
-        ASSERT_TRUE(w.scenes().load(scene));
-        w.scenes().applyPending();
-        frames(1);
-    }
     // The first customer (good 3) at the counter, their good not yet rung up.
     void toTheCounter() {
         open(1, {3, 15});

@@ -22,32 +22,18 @@ using Lines = std::vector<std::string>;
 class MenuScenes : public GamePlayScene {
   protected:
     MenuScenes() {
-        MainMenuManager::Once = 0;
         w.setUrlOpener([this](const std::string& url) { opened.push_back(url); });
         w.trace().addSink([this](std::string_view kind, const Json& fields) {
             if (kind == "scene") scenes.push_back(w.scenes().activeName());
             if (kind == "ad") ads.push_back(fields.str());
         });
     }
-    ~MenuScenes() override { MainMenuManager::Once = 0; }
 
     // As the program starts: the first scene of the build, up before the first frame.
     void launch() {
         ASSERT_TRUE(w.scenes().load(0));
         w.scenes().applyPending();
         scenes.clear();
-        frames(1);
-    }
-    void load(const char* scene) {
-        ASSERT_TRUE(w.scenes().load(scene));
-        w.scenes().applyPending();
-        frames(1);
-    }
-    // A key pressed in one frame and let go in the next, as a player's press.
-    void key(const char* name) {
-        w.service<Input>().keyDown(name);
-        frames(1);
-        w.service<Input>().keyUp(name);
         frames(1);
     }
     std::optional<bool> consentGiven() const {
@@ -175,10 +161,10 @@ TEST_F(MenuScenes, ThePrivacyButtonAsksAgainKeepsTheAnswerAndLoadsNothing) {
 TEST_F(MenuScenes, TheBackKeyOpensTheExitPromptOnceStayClosesItAndQuitEndsTheGame) {
     load("MainMenu");
     ads.clear();
-    key("Escape");
+    press("Escape");
     EXPECT_TRUE(active("/MenuCanvas/ExitPanel"));
     EXPECT_TRUE(AdService::Instance()->interstitialShown());
-    key("Escape");
+    press("Escape");
     EXPECT_EQ(ads, (Lines{R"({"op":"hideBanner"})", R"({"op":"showInterstitial","placement":0})",
                           R"({"op":"showBanner","placement":1})"}));
     tap("/AdService/Interstitial/Card/Close");
@@ -192,7 +178,7 @@ TEST_F(MenuScenes, TheBackKeyOpensTheExitPromptOnceStayClosesItAndQuitEndsTheGam
     wait(1);
     EXPECT_EQ(ads, (Lines{R"({"op":"hideBanner"})", R"({"op":"showBanner","placement":0})"}));
 
-    key("Escape");
+    press("Escape");
     tap("/AdService/Interstitial/Card/Close");
     wait(0.5);
     tap("/MenuCanvas/ExitPanel/Card/Quit");
@@ -333,7 +319,7 @@ TEST_F(MenuScenes, TheCreditsOpenFromTheirButtonGlideByThemselvesAndClose) {
     tap("/MenuCanvas/Credits");
     wait(0.4);
     ASSERT_TRUE(active("/MenuCanvas/CreditsPanel"));
-    key("Escape");
+    press("Escape");
     wait(0.5);
     EXPECT_FALSE(active("/MenuCanvas/CreditsPanel"));
     EXPECT_FALSE(active("/MenuCanvas/ExitPanel"));

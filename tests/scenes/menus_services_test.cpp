@@ -29,7 +29,6 @@ std::string event(const char* status, const std::string& text) {
 class MenuServices : public GamePlayScene {
   protected:
     MenuServices() {
-        MainMenuManager::Once = 0;
         AnalyticsService::ensure(w);  // both services are up before the first scene
         AdService::ensure(w).setHouseAds(houseAds());
         w.prefs().set("TermsShown", 1);
@@ -40,13 +39,7 @@ class MenuServices : public GamePlayScene {
                 hooks.push_back(std::string(kind) + " " + line);
         });
     }
-    ~MenuServices() override { MainMenuManager::Once = 0; }
 
-    void load(const char* scene) {
-        ASSERT_TRUE(w.scenes().load(scene));
-        w.scenes().applyPending();
-        frames(1);
-    }
     void key(const char* name) {
         w.service<Input>().keyDown(name);
         frames(1);

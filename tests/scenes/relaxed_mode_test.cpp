@@ -15,20 +15,6 @@ namespace {
 
 class RelaxedMode : public GamePlayScene {
   protected:
-    RelaxedMode() { MainMenuManager::Once = 0; }
-    ~RelaxedMode() override { MainMenuManager::Once = 0; }
-
-    void load(const char* scene) {
-        ASSERT_TRUE(w.scenes().load(scene));
-        w.scenes().applyPending();
-        frames(1);
-    }
-    void press(const char* key) {
-        w.service<Input>().keyDown(key);
-        frames(1);
-        w.service<Input>().keyUp(key);
-        frames(1);
-    }
     std::string gridMode() { return at("/Screen/Mode/Label").get<Text>()->text; }
     float patience() { return main->health->child(0)->get<Image>()->fillAmount; }
 };
@@ -37,28 +23,25 @@ TEST_F(RelaxedMode, IsChosenFromTheGridsModeScreenAndRemembered) {
     load("LevelSelection");
     EXPECT_EQ(gridMode(), "Classic");
     tap("/Screen/Mode");
-    wait(1.1);
-    ASSERT_EQ(w.scenes().activeName(), "ModeSelection");
+    waitForScene("ModeSelection");
     EXPECT_TRUE(active("/Screen/Classic/Chosen"));
     EXPECT_FALSE(active("/Screen/Relaxed/Chosen"));
     tap("/Screen/Relaxed/Play");
     EXPECT_EQ(w.prefs().get(std::string(PlayMode::kKey)), PlayMode::Relaxed);
     EXPECT_TRUE(active("/Screen/Relaxed/Chosen"));
-    wait(1.1);
-    ASSERT_EQ(w.scenes().activeName(), "LevelSelection");
+    waitForScene("LevelSelection");
     EXPECT_EQ(gridMode(), "Relaxed");
 
     // The keyboard: M opens the modes, C chooses Classic, Escape goes back unchanged.
     press("M");
-    wait(1.1);
+    waitForScene("ModeSelection");
     press("C");
-    wait(1.1);
+    waitForScene("LevelSelection");
     EXPECT_EQ(gridMode(), "Classic");
     press("M");
-    wait(1.1);
+    waitForScene("ModeSelection");
     press("Escape");
-    wait(1.1);
-    EXPECT_EQ(w.scenes().activeName(), "LevelSelection");
+    waitForScene("LevelSelection");
     EXPECT_EQ(gridMode(), "Classic");
 }
 
@@ -66,8 +49,7 @@ TEST_F(RelaxedMode, TheMainMenusPlayStillLeadsToTheGrid) {
     PlayMode::choose(w.prefs(), PlayMode::Relaxed);
     load("MainMenu");
     tap("/MenuCanvas/Play");
-    wait(1.1);
-    EXPECT_EQ(w.scenes().activeName(), "LevelSelection");
+    waitForScene("LevelSelection");
 }
 
 TEST_F(RelaxedMode, NobodyLosesPatienceAndThereIsNoClock) {
@@ -95,13 +77,13 @@ TEST_F(RelaxedMode, AWonLevelPaysOpensTheNextAndLeavesTheBestStars) {
     serveOne(3, 15);
     w.random().queue(20);
     w.random().queue(13);
-    wait(6.2);
+    waitForTheCustomer();
     serveOne(20, 13);
     w.random().queue(35);
     w.random().queue(19);
-    wait(6.2);
+    waitForTheCustomer();
     serveOne(35, 19);
-    wait(3.2);
+    waitForPanel("/Panels/SuccessPanel");
     ASSERT_TRUE(Constants::isLevelCompleted);
     EXPECT_EQ(w.prefs().get("Levels"), 2);
     EXPECT_EQ(w.prefs().get("Cash"), 15);

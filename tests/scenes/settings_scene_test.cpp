@@ -21,7 +21,6 @@ using Lines = std::vector<std::string>;
 class SettingsScene : public GamePlayScene {
   protected:
     SettingsScene() {
-        MainMenuManager::Once = 0;
         // The world outlives this class's fields and still sounds as it goes: the sink keeps
         // its own share of what it writes to.
         w.trace().addSink(
@@ -30,19 +29,7 @@ class SettingsScene : public GamePlayScene {
                 if (kind == "scene") seen->push_back(w.scenes().activeName());
             });
     }
-    ~SettingsScene() override { MainMenuManager::Once = 0; }
 
-    void load(const char* scene) {
-        ASSERT_TRUE(w.scenes().load(scene));
-        w.scenes().applyPending();
-        frames(1);
-    }
-    void press(const char* key) {
-        w.service<Input>().keyDown(key);
-        frames(1);
-        w.service<Input>().keyUp(key);
-        frames(1);
-    }
     Prefs& prefs() { return w.prefs(); }
     const std::string menuSettings = "/MenuCanvas/SettingsPanel/Card/";
 
@@ -96,13 +83,12 @@ TEST_F(SettingsScene, ResetProgressWipesNothingUntilConfirmedAndThenStartsOver) 
     tap(menuSettings + "ResetProgress");
     tap("/MenuCanvas/ResetPanel/Card/Reset");
     EXPECT_EQ(prefs().get("Levels"), 5);  // a second after the press
-    wait(1.1);
-    EXPECT_EQ(w.scenes().activeName(), "Splash");
+    waitForScene("Splash");
     for (const char* key : {"Levels", "Stars1", "Cash", "TermsShown"})
         EXPECT_FALSE(prefs().has(key)) << key;
     EXPECT_EQ(prefs().get(PlayerSettings::kMusic, -1), 0);  // the player's settings stay
-    frames(2);
-    EXPECT_TRUE(active("/SplashCanvas/TermsPanel")) << "the game starts over, question first";
+    waitUntil([&] { return active("/SplashCanvas/TermsPanel"); },
+              "the game to start over, question first");
 }
 
 TEST_F(SettingsScene, EscapeClosesTheSettingsAndTheConfirmationBeforeAnythingElse) {
@@ -134,9 +120,10 @@ TEST_F(SettingsScene, ThePausePanelRestartsTheLevelAndOpensTheSettingsOverIt) {
     EXPECT_EQ(w.time().timeScale, 0);
 
     scenes.clear();
+    const int loads = scenesLoaded();
     tap("/Panels/PausePanel/Card/Restart");
     EXPECT_EQ(w.time().timeScale, 1);  // or the restart would never come
-    wait(1.1);
+    waitForSceneLoadsPast(loads, "GamePlay");
     EXPECT_EQ(scenes, Lines{"GamePlay"});
     EXPECT_FALSE(Constants::isLevelPaused);
 }
