@@ -129,6 +129,11 @@ class GamePlayScene : public ::testing::Test {
         waitUntil([&] { return tappable(counterGood(slot)); },
                   "good slot " + std::to_string(slot) + " handed over at the counter");
     }
+    // The wallet and the drawer open, the change's coins taking taps.
+    void waitForTheChange() {
+        waitUntil([&] { return tappable(coin(1)) || tappable(coin(2)) || tappable(coin(5)); },
+                  "the change's coins");
+    }
     // The aisle stands at a stop: the shelves still and a way on or back taking a tap.
     void waitForTheAisle() {
         waitUntil(

@@ -134,7 +134,7 @@ TEST_F(GamePlayScene, ALevelOneCustomerIsServedByTapsFromTheAisleToTheChange) {
     tap(key("Total"));
     EXPECT_EQ(till->ScreenText->text, "17");
     EXPECT_TRUE(interactableKeys().empty());
-    waitUntil([&] { return tappable(coin(2)); }, "the change's coins");
+    waitForTheChange();
     EXPECT_TRUE(cash->Wallet->activeInHierarchy());
     EXPECT_TRUE(cash->Drawer->activeInHierarchy());
     EXPECT_EQ(cash->CustomerPaidCashText->text, "20");
@@ -211,7 +211,7 @@ TEST_F(GamePlayScene, AThreeGoodSaleHandsTheGoodsOverOneByOneAndTheTagFollows) {
     }
     EXPECT_NE(tagSpots[0].x, tagSpots[1].x);
     EXPECT_NE(tagSpots[1].x, tagSpots[2].x);
-    waitUntil([&] { return tappable(coin(5)); }, "the change's coins");
+    waitForTheChange();
     EXPECT_EQ(cash->RemainingBalanceText->text, "5");
     payChange(5);
     EXPECT_EQ(Constants::ServedCustomersCount, 1);

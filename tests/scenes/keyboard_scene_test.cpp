@@ -31,9 +31,9 @@ class Keyboard : public GamePlayScene {
     void toTheCounter() {
         open(1, {3, 15});
         closeObjective();
-        wait(1.5);
+        waitForTheCustomer();
         pick({3});
-        wait(5.2);
+        waitForTheCounter();
     }
     std::string tape() { return till->CalculatorScreen->text; }
     int matchedLines() {
@@ -108,9 +108,9 @@ TEST_F(Keyboard, PlusPressesPlusWhenMoreGoodsFollow) {
 TEST_F(Keyboard, LevelOneIsWonWithTheKeyboardAlone) {
     w.prefs().set("Levels", 1);
     open(1, {3, 15});
-    wait(0.7);
+    waitForPanel("/Panels/ObjectivePanel");
     press("Return");  // the objective's "Let's go!"
-    wait(2.5);
+    waitForTheCustomer();
     struct Visit {
         int good, price, nextGood, nextPrice;
     };
@@ -119,31 +119,31 @@ TEST_F(Keyboard, LevelOneIsWonWithTheKeyboardAlone) {
         const int stop = kGoods[static_cast<std::size_t>(v.good)].stop;
         while (aisle->counter < stop) {
             press("Right");
-            wait(5.1);
+            waitForTheAisle();
         }
-        press("Space");  // the wanted good in view
-        wait(6.5);       // into the trolley, to the counter, laid down
-        press("Space");  // the good on the counter
-        wait(0.5);
+        press("Space");       // the wanted good in view
+        waitForTheCounter();  // into the trolley, to the counter, laid down
+        press("Space");       // the good on the counter
+        waitUntil([&] { return !interactableKeys().empty(); }, "the till's first key");
         const std::string price = std::to_string(v.price);
         press(price.substr(0, 1));
         press(price.substr(1, 1));
         press("T");
-        wait(0.6);
+        waitForTheChange();
         for (int change = 10 - v.price % 10; change > 0;) {
             const int piece = change >= 5 ? 5 : change >= 2 ? 2 : 1;
             press(std::to_string(piece));
             change -= piece;
-            wait(0.4);
+            waitUntil([&] { return !coinFlying(); }, "the coin to reach the customer's hand");
         }
         if (v.nextGood >= 0) {
             w.random().queue(v.nextGood);
             w.random().queue(v.nextPrice);
+            waitForTheCustomer();
         }
-        wait(6.2);
     }
+    waitForPanel("/Panels/SuccessPanel");
     EXPECT_TRUE(Constants::isLevelCompleted);
-    EXPECT_TRUE(active("/Panels/SuccessPanel"));
     EXPECT_EQ(Constants::ServedCustomersCount, 3);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -172,15 +172,13 @@ TEST_F(Keyboard, EscapeOnTheMainMenuAsksWhetherToQuit) {
     EXPECT_FALSE(AdService::Instance()->interstitialShown());
     EXPECT_TRUE(active("/MenuCanvas/ExitPanel"));
     press("Return");  // "Stay"
-    wait(1.1);
-    EXPECT_FALSE(active("/MenuCanvas/ExitPanel"));
+    waitUntil([&] { return !active("/MenuCanvas/ExitPanel"); }, "the exit prompt to close");
 }
 
 TEST_F(Keyboard, EscapeOnTheLevelGridGoesBackToTheMainMenu) {
     load("LevelSelection");
     press("Escape");
-    wait(1.1);
-    EXPECT_EQ(w.scenes().activeName(), "MainMenu");
+    waitForScene("MainMenu");
 }
 
 TEST_F(Keyboard, ReturnOnTheLevelGridPlaysTheLevelMarkedNext) {
@@ -188,14 +186,13 @@ TEST_F(Keyboard, ReturnOnTheLevelGridPlaysTheLevelMarkedNext) {
     w.prefs().set("Stars1", 2);
     load("LevelSelection");
     press("Return");
-    wait(4.2);
-    EXPECT_EQ(w.scenes().activeName(), "GamePlay");
+    waitForScene("GamePlay");
     EXPECT_EQ(Constants::LevelNumber, 2);
 }
 
 TEST_F(Keyboard, EscapePausesALevelAndResumesItFromThePausePanel) {
     open(1);
-    wait(0.7);
+    waitForPanel("/Panels/ObjectivePanel");
     press("Escape");  // behind the objective the level waits already
     EXPECT_FALSE(Constants::isLevelPaused);
     closeObjective();
@@ -205,20 +202,17 @@ TEST_F(Keyboard, EscapePausesALevelAndResumesItFromThePausePanel) {
     press("Space");  // the ad the pause button brings
     press("Escape");
     EXPECT_EQ(w.time().timeScale, 1);
-    wait(1.1);
+    waitUntil([&] { return !active("/Panels/PausePanel"); }, "the pause panel to close");
     EXPECT_FALSE(Constants::isLevelPaused);
-    EXPECT_FALSE(active("/Panels/PausePanel"));
 }
 
 TEST_F(Keyboard, EscapeClosesTheReviveOffer) {
     open(1);
     closeObjective();
     screen->Revive();
-    wait(0.5);
-    ASSERT_TRUE(active("/Panels/RevivePanel"));
+    waitForPanel("/Panels/RevivePanel");
     press("Escape");
-    wait(1.1);
-    EXPECT_FALSE(active("/Panels/RevivePanel"));
+    waitUntil([&] { return !active("/Panels/RevivePanel"); }, "the revive offer to close");
 }
 
 // --- the window going away ---
@@ -251,7 +245,7 @@ TEST_F(Keyboard, ALevelPausesWhenTheWindowLosesTheFocusOrIsMinimised) {
 
 TEST_F(Keyboard, ALevelThatWaitsAlreadyIsNotPausedByTheWindowGoingAway) {
     open(1);
-    wait(0.7);  // the objective is up
+    waitForPanel("/Panels/ObjectivePanel");
     w.service<WindowState>().focusChanged(false);
     frames(1);
     EXPECT_FALSE(Constants::isLevelPaused);
