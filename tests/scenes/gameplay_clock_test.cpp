@@ -19,12 +19,6 @@ class GamePlayClock : public GamePlayScene {
   protected:
     CountDown& clock() { return *CountDown::Instance; }
     const std::string& face() { return at("/HUD/ClockPill/Time").get<Text>()->text; }
-    // Watches the rewarded video of the revive offer to its end.
-    void watchTheVideo() {
-        tap(*screen->VideoBtn);
-        ASSERT_TRUE(AdService::Instance()->rewardedVideoPlaying());
-        wait(AdService::Instance()->rewardedVideoSeconds + 0.2);
-    }
 };
 
 struct LevelTime {
@@ -78,8 +72,7 @@ TEST_F(GamePlayClock, StandsStillWhilePaused) {
     EXPECT_EQ(clock().timer, timer);
     EXPECT_EQ(face(), shown);
     tap("/Panels/PausePanel/Card/Resume");
-    wait(1.1);
-    EXPECT_FALSE(Constants::isLevelPaused);
+    waitUntil([&] { return !Constants::isLevelPaused; }, "the level to resume");
     wait(2);
     EXPECT_LT(clock().timer, timer - 2);
 }
@@ -115,11 +108,9 @@ TEST_F(GamePlayClock, AClosedOfferAtTheTimeOutFailsTheLevelSayingWhy) {
     open(4);
     closeObjective();
     clock().timer = 1.5f;
-    wait(1);
-    ASSERT_TRUE(active("/Panels/RevivePanel"));
+    waitForPanel("/Panels/RevivePanel");
     tap("/Panels/RevivePanel/Card/Close");
-    wait(1.1);
-    ASSERT_TRUE(active("/Panels/FailPanel"));
+    waitForPanel("/Panels/FailPanel");
     EXPECT_EQ(at("/Panels/FailPanel/Card/Why").get<Text>()->text,
               "The clock ran out before the last customer.");
 }

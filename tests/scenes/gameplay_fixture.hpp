@@ -243,6 +243,17 @@ class GamePlayScene : public ::testing::Test {
         tap(key("Total"));
         payChange(10 - price % 10);
     }
+    // The player watches the revive offer's rewarded video to its end, and the offer closes.
+    void watchTheVideo() {
+        tap(*screen->VideoBtn);
+        ASSERT_TRUE(AdService::Instance()->rewardedVideoPlaying()) << "no video after the tap";
+        waitUntil(
+            [&] {
+                return !AdService::Instance()->rewardedVideoPlaying() &&
+                       !active("/Panels/RevivePanel");
+            },
+            "the video to end and the offer to close");
+    }
     // The player closes the full-screen ad shown over the scene (at the first pause, as a
     // level ends), with its close button.
     void closeAd() {

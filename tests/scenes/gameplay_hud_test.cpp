@@ -30,12 +30,12 @@ class GamePlayHud : public GamePlayScene {
 TEST_F(GamePlayHud, CountsServedLostAndRevivedCustomersAsTheResultPanelDoes) {
     open(1, {3, 15});
     closeObjective();
-    wait(1.5);
+    waitForTheCustomer();
     EXPECT_EQ(served(), "0/3");
     serveOne(3, 15);
     EXPECT_EQ(served(), "1/3") << "counted at the last coin";
     EXPECT_FALSE(lostShown());
-    wait(3.2);
+    waitForTheCustomer();
 
     loseTheCustomer();
     frames(1);
@@ -44,24 +44,20 @@ TEST_F(GamePlayHud, CountsServedLostAndRevivedCustomersAsTheResultPanelDoes) {
     EXPECT_EQ(lost(), "1 lost");
     w.random().queue(20);
     w.random().queue(13);
-    wait(3.2);
-    wait(3.1);
+    waitForTheCustomer();
     serveOne(20, 13);
     EXPECT_EQ(served(), "2/3");
-    wait(3.2);
-    ASSERT_TRUE(active("/Panels/RevivePanel"));
+    waitForPanel("/Panels/RevivePanel");
 
     w.random().queue(35);
     w.random().queue(19);
-    tap(*screen->VideoBtn);
-    wait(AdService::Instance()->rewardedVideoSeconds + 0.2);
-    wait(3.1);
+    watchTheVideo();
+    waitForTheCustomer();
     EXPECT_EQ(served(), "2/3") << "the extra customer is one of the level's three";
     EXPECT_EQ(lost(), "1 lost");
     serveOne(35, 19);
     EXPECT_EQ(served(), "3/3") << "never 4/3";
-    wait(3.2);
-    ASSERT_TRUE(active("/Panels/SuccessPanel"));
+    waitForPanel("/Panels/SuccessPanel");
     EXPECT_EQ(at("/Panels/SuccessPanel/Card/Served").get<Text>()->text +
                   at("/Panels/SuccessPanel/Card/OfCustomers").get<Text>()->text,
               served());
@@ -88,11 +84,10 @@ TEST_P(GamePlayStarsWhy, TheSuccessPanelSaysWhyStarsWereLost) {
     wait(0.7);  // a patience step or two at that fill
     main->CustomerSuccessfullyServed();
     for (int i = 0; i < 2; ++i) {
-        wait(3.2);
+        waitUntil([&] { return main->visitOngoing(); }, "the next customer");
         main->CustomerSuccessfullyServed();
     }
-    wait(3.2);
-    ASSERT_TRUE(active("/Panels/SuccessPanel"));
+    waitForPanel("/Panels/SuccessPanel");
     EXPECT_EQ(Constants::StarCount, c.stars);
     EXPECT_EQ(at("/Panels/SuccessPanel/Card/StarsWhy").get<Text>()->text, c.why);
 }
@@ -116,12 +111,12 @@ TEST_F(GamePlayHud, NothingOfTheHudCoversAnAisleSignOrTheOrderBubbleAtAnyStop) {
                     ReferenceView::kWidth / 2.0f, ReferenceView::kHeight / 2.0f};
     open(5);
     closeObjective();
-    wait(1.5);
+    waitForTheCustomer();
     for (int stop = 0; stop < 3; ++stop) {
         SCOPED_TRACE("stop " + std::to_string(stop));
         if (stop > 0) {
             tap(*aisle->NextBtn);
-            wait(5.1);
+            waitForTheAisle();
         }
         ASSERT_EQ(aisle->counter, stop);
         // The playfield is drawn one reference pixel to its pixel, like the HUD.
@@ -148,7 +143,7 @@ TEST_F(GamePlayHud, TheObjectiveSaysHowStarsAreKept) {
     for (int level : {1, 4}) {
         SCOPED_TRACE("level " + std::to_string(level));
         open(level);
-        wait(0.7);
+        waitForPanel("/Panels/ObjectivePanel");
         EXPECT_EQ(at("/Panels/ObjectivePanel/Card/Stars").get<Text>()->text,
                   "Patience above half keeps 3 stars");
     }

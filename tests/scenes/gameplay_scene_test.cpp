@@ -299,10 +299,7 @@ TEST_F(GamePlayScene, ALostCustomerWalksAwayAndALevelWithOneLostOffersTheRevive)
     EXPECT_FALSE(Constants::isLevelFailed);
 
     // The video runs on the ad service's overlay; watched to its end, one more customer comes.
-    tap(*screen->VideoBtn);
-    ASSERT_TRUE(AdService::Instance()->rewardedVideoPlaying());
-    wait(AdService::Instance()->rewardedVideoSeconds + 0.2);
-    EXPECT_FALSE(active("/Panels/RevivePanel"));
+    watchTheVideo();
     EXPECT_TRUE(screen->isRewardedVideoShown);
     EXPECT_EQ(main->customerNumber, 3);
     EXPECT_TRUE(main->visitOngoing());

@@ -431,9 +431,8 @@ TEST_F(GamePlayTerminal, WithACustomerLostEarlierThePaymentLeavesTheLevelToTheCu
 
     // The video brings one more customer, who pays cash, and with them the level is won.
     for (int d : orderOf(3)) w.random().queue(d);
-    tap(*screen->VideoBtn);
-    wait(AdService::Instance()->rewardedVideoSeconds + 0.2);
-    wait(3);
+    watchTheVideo();
+    waitForTheCustomer();
     ringUpTheOrder();
     EXPECT_EQ(choice->method(), PaymentChoice::Method::Cash);
     EXPECT_TRUE(cash->Drawer->activeInHierarchy());
