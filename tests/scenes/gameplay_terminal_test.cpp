@@ -79,25 +79,34 @@ class GamePlayTerminal : public GamePlayScene {
             for (int guard = 0; main->visitNumber() == before && guard < 10 * 60; ++guard)
                 frames(1);
         }
-        wait(3);  // the walk in
+        waitForTheCustomer();
     }
 
     // Picks the order of the customer on stage, rings it up and presses Total.
     void ringUpTheOrder() {
         const int goods = main->currentOrder + 1;
         pick(std::vector<int>(kGoodsOrdered.begin(), kGoodsOrdered.begin() + goods));
-        wait(5.2);
         const int firstSlot = goods == 1 ? 0 : goods == 2 ? 1 : 3;
         for (int i = 0; i < goods; ++i) {
-            if (i > 0) {
-                tap(key("Plus"));
-                wait(1.1);
-            }
+            if (i > 0) tap(key("Plus"));
+            waitForTheCounter(firstSlot + i);
             tap(counterGood(firstSlot + i));
             keyIn(kPrices[static_cast<std::size_t>(i)]);
         }
         tap(key("Total"));
-        wait(0.5);
+        waitUntil(
+            [&] {
+                if (tappable(coin(1)) || tappable(coin(2)) || tappable(coin(5))) return true;
+                for (const auto& payer :
+                     at("/Playfield/ItemsCashCounterFront/PaymentObjects").children())
+                    if (tappable(*payer)) return true;
+                return false;
+            },
+            "the change's coins or a payment object on the counter");
+    }
+    // The terminal has read what was dragged onto it: its pay button takes a tap.
+    void waitToPay() {
+        waitUntil([&] { return tappable(*terminal->MakePaymentBtn); }, "the terminal's pay button");
     }
 
     // A drag through the pointer routing: pressed on `o`, moved to `to` (reference screen
@@ -116,6 +125,7 @@ class GamePlayTerminal : public GamePlayScene {
         frames(1);
     }
     Vec2 onTerminal() { return *hitAreaCenter(terminal->object()); }
+    using GamePlayScene::waitUntil;
     void waitUntil(double at) {
         while (w.time().time < at - 1e-6) frames(1);
     }
@@ -283,8 +293,7 @@ TEST_P(GamePlayTerminalFace, ShowsTheLastCustomersHeadAndIsTaggedByTheirLook) {
         EXPECT_EQ(choice->FaceLooks[look]->activeInHierarchy(), look == l.look) << "look " << look;
     drag(face, onTerminal());
     EXPECT_EQ(std::count(logLines.begin(), logLines.end(), l.tag), 1) << "the terminal reads it";
-    wait(3.1);
-    EXPECT_TRUE(tappable(*terminal->MakePaymentBtn));
+    waitToPay();
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, GamePlayTerminalFace,
@@ -350,7 +359,7 @@ TEST_P(GamePlayTerminalCash, TotalOpensTheWalletAndTheDrawer) {
         choice = w.findComponent<PaymentChoice>();
         terminal = choice->Terminal.get();
         closeObjective();
-        wait(1.5);
+        waitForTheCustomer();
     }
     ringUpTheOrder();
     EXPECT_TRUE(cash->Wallet->activeInHierarchy());
@@ -375,7 +384,7 @@ TEST_F(GamePlayTerminal, ACustomerOutOfPatienceAfterPayingLeavesTheLevelComplete
     toTheLastCustomer(4);
     ringUpTheOrder();
     drag(*choice->Card, onTerminal());
-    wait(1.1);
+    waitToPay();
     tap(*terminal->MakePaymentBtn);
     patienceBar().fillAmount = 0.001f;  // would empty at the next step
     wait(6);
@@ -406,8 +415,7 @@ TEST_F(GamePlayTerminal, ACustomerOutOfPatienceBeforePayingClosesTheTerminal) {
     choice->MakePayment();  // as a late press would
     EXPECT_EQ(Constants::ServedCustomersCount, customers() - 1);
     EXPECT_EQ(w.prefs().get("Cash"), 0);
-    wait(3);
-    EXPECT_TRUE(active("/Panels/RevivePanel")) << "one customer lost: the revive offer";
+    waitForPanel("/Panels/RevivePanel");  // one customer lost: the revive offer
     wait(6);
     EXPECT_FALSE(Constants::isLevelCompleted);
     EXPECT_EQ(Constants::LevelCompleteCounter, 0);
@@ -418,13 +426,12 @@ TEST_F(GamePlayTerminal, WithACustomerLostEarlierThePaymentLeavesTheLevelToTheCu
     ASSERT_EQ(Constants::ServedCustomersCount, customers() - 2);
     ringUpTheOrder();
     drag(*choice->Card, onTerminal());
-    wait(1.1);
+    waitToPay();
     tap(*terminal->MakePaymentBtn);
     EXPECT_EQ(Constants::ServedCustomersCount, customers() - 1) << "served, as in cash";
     EXPECT_FALSE(main->visitOngoing()) << "and on their way out";
     EXPECT_EQ(w.prefs().get("Cash"), 0) << "no reward for a level not won";
-    wait(3.2);
-    EXPECT_TRUE(active("/Panels/RevivePanel")) << "one customer lost: the revive offer";
+    waitForPanel("/Panels/RevivePanel");  // one customer lost: the revive offer
     wait(3);
     EXPECT_FALSE(Constants::isLevelCompleted) << "the terminal does not win the level";
     EXPECT_EQ(Constants::LevelCompleteCounter, 0);
@@ -438,7 +445,7 @@ TEST_F(GamePlayTerminal, WithACustomerLostEarlierThePaymentLeavesTheLevelToTheCu
     EXPECT_TRUE(cash->Drawer->activeInHierarchy());
     EXPECT_FALSE(terminal->object().activeInHierarchy());
     payChange(5);
-    wait(3.2);
+    waitForPanel("/Panels/SuccessPanel");
     EXPECT_TRUE(Constants::isLevelCompleted);
     EXPECT_EQ(Constants::ServedCustomersCount, customers());
     EXPECT_EQ(w.prefs().get("Cash"), kCoinsOfThreeGoods);
@@ -464,7 +471,7 @@ TEST_P(GamePlayTerminalFailed, IsNotCompletedByTheTerminal) {
     toTheLastCustomer(4);
     ringUpTheOrder();
     drag(*choice->Card, onTerminal());
-    wait(1.1);
+    waitToPay();
     if (f.pressedFirst) tap(*terminal->MakePaymentBtn);
     screen->levelFailFunction();
     ASSERT_TRUE(active("/Panels/FailPanel"));
