@@ -25,22 +25,19 @@ class GamePlayCounter : public GamePlayScene {
 TEST_F(GamePlayCounter, ThreeGoodsLieInThreeBaysAndEachTagLeavesOnceItsPriceIsKeyed) {
     open(4, {5, 9, 12, 12, 14, 19});  // lemon, tomato, corn; 12 + 14 + 19
     closeObjective();
-    wait(1.5);
+    waitForTheCustomer();
     pick({5, 9, 12});
-    wait(5.2);
     const std::vector<int> prices{12, 14, 19};
     for (int place = 0; place < 3; ++place) {
         SCOPED_TRACE("good " + std::to_string(place + 1));
-        if (place > 0) {
-            tap(key("Plus"));
-            wait(1.1);
-        }
+        if (place > 0) tap(key("Plus"));
+        waitForTheCounter(3 + place);
         tap(counterGood(3 + place));
         wait(0.6);
         ASSERT_TRUE(priceTag().activeInHierarchy()) << "the tag hangs over the good";
         keyIn(prices[static_cast<std::size_t>(place)]);
-        wait(0.4);
-        EXPECT_FALSE(priceTag().activeInHierarchy()) << "and leaves once the price is keyed";
+        waitUntil([&] { return !priceTag().activeInHierarchy(); },
+                  "the tag to leave once the price is keyed");
     }
     // Each good in its own bay, none over another.
     std::vector<Rect> goods;
@@ -60,9 +57,9 @@ TEST_F(GamePlayCounter, ThreeGoodsLieInThreeBaysAndEachTagLeavesOnceItsPriceIsKe
 TEST_F(GamePlayCounter, TheNoteGoesIntoTheDrawerAndTheChangeFliesToTheHand) {
     open(1, {2, 13});
     closeObjective();
-    wait(1.5);
+    waitForTheCustomer();
     pick({2});
-    wait(5.2);
+    waitForTheCounter();
     tap(counterGood(0));
     keyIn(13);
     tap(key("Total"));
@@ -100,22 +97,21 @@ TEST_F(GamePlayCounter, TheKidsFaceShowsOverTheDeskClearOfTheWalletAndTheNote) {
     open(1, {2, 13});
     closeObjective();
     for (int i = 0; i < 2; ++i) {  // the kid is the third look
-        wait(2);
+        waitForTheCustomer();
         main->CustomerSuccessfullyServed();
         if (i == 1) {
             w.random().queue(2);
             w.random().queue(13);
         }
-        wait(3.2);
     }
+    waitForTheCustomer();
     ASSERT_EQ(main->customerNumber, 2);
-    wait(3);
     pick({2});
-    wait(5.2);
+    waitForTheCounter();
     tap(counterGood(0));
     keyIn(13);
     tap(key("Total"));
-    wait(0.5);
+    waitForTheChange();
     const Rect figure = bounds(*main->currentCustomer);
     const Rect desk = bounds(at("/Playfield/ItemsCashCounterFront/Desk"));
     // The head: the top fifth of the figure, above the desk's top edge.

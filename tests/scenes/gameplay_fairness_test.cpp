@@ -32,8 +32,7 @@ class GamePlayFairness : public GamePlayScene {
 
 TEST_F(GamePlayFairness, PatienceAndTheClockStandStillWhileTheObjectiveIsOnScreen) {
     open(1);
-    wait(0.7);
-    ASSERT_TRUE(active("/Panels/ObjectivePanel"));
+    waitForPanel("/Panels/ObjectivePanel");
     const float timer = CountDown::Instance->timer;
     const std::string face = at("/HUD/ClockPill/Time").get<Text>()->text;
     wait(20);  // a slow reader
@@ -42,8 +41,7 @@ TEST_F(GamePlayFairness, PatienceAndTheClockStandStillWhileTheObjectiveIsOnScree
     EXPECT_EQ(at("/HUD/ClockPill/Time").get<Text>()->text, face);
 
     tap("/Panels/ObjectivePanel/Card/Play");
-    wait(1.1);
-    ASSERT_FALSE(active("/Panels/ObjectivePanel"));
+    waitUntil([&] { return !active("/Panels/ObjectivePanel"); }, "the objective to close");
     wait(3);
     EXPECT_LT(bar().fillAmount, 1) << "the customer waits once the panel is gone";
     EXPECT_LT(CountDown::Instance->timer, timer - 2.5f);
@@ -63,12 +61,11 @@ TEST_F(GamePlayFairness, ItIsThePanelOnScreenThatHoldsTheLevelNotTheTutorialFlag
 TEST_F(GamePlayFairness, AReviveBringsTheMusicBackAndLeavesNoEmptyOrderBubble) {
     open(1, {3});
     closeObjective();
-    wait(2);
+    waitForTheCustomer();
     main->CustomerSuccessfullyServed();  // the first two customers, as their sales would
-    wait(3.2);
+    waitForTheCustomer();
     main->CustomerSuccessfullyServed();
-    wait(3.2);
-    wait(2);
+    waitForTheCustomer();
     ASSERT_TRUE(main->visitOngoing());
     ASSERT_TRUE(screen->gamePlay->isPlaying());
     bar().fillAmount = 0.001f;  // the last customer is about to give up

@@ -84,7 +84,7 @@ TEST_P(GamePlayWrongTap, WobblesSaysNoAndChangesNothing) {
     const int banana = 1;  // the customer wants grapes (2), at the entrance; price 15
     open(1, {2, 15});
     closeObjective();
-    wait(1.5);
+    waitForTheCustomer();
     Object* tapped = nullptr;
     switch (c.kind) {
         case Wrong::UnwantedGood:
@@ -93,18 +93,18 @@ TEST_P(GamePlayWrongTap, WobblesSaysNoAndChangesNothing) {
         case Wrong::LockedKey:
         case Wrong::GoodRungUpAlready:
             pick({2});
-            wait(5.2);
+            waitForTheCounter();
             tap(counterGood(0));
             wait(0.6);
             tapped = c.kind == Wrong::LockedKey ? &key("5") : &counterGood(0);
             break;
         case Wrong::CoinOnItsWay:
             pick({2});
-            wait(5.2);
+            waitForTheCounter();
             tap(counterGood(0));
             keyIn(15);
             tap(key("Total"));
-            wait(0.5);
+            waitForTheChange();
             tap(coin(2));  // 5 owed: the two flies to the hand, and 3 are still owed
             tapped = &coin(2);
             break;
@@ -148,13 +148,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GamePlayFeedback, ARightTapIsNeverRefused) {
     open(1, {2, 15});
     closeObjective();
-    wait(1.5);
+    waitForTheCustomer();
     pick({2});
-    wait(5.2);
+    waitForTheCounter();
     tap(counterGood(0));
     keyIn(15);
     tap(key("Total"));
-    wait(0.5);
+    waitForTheChange();
     payChange(5);
     EXPECT_EQ(Constants::ServedCustomersCount, 1);
     for (const std::string& line : logLines) EXPECT_EQ(line.rfind("Tap refused", 0), line.npos);

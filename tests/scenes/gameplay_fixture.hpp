@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -258,7 +259,20 @@ class GamePlayScene : public ::testing::Test {
     // level ends), with its close button.
     void closeAd() {
         ASSERT_TRUE(AdService::Instance()->interstitialShown()) << "no ad is up";
-        tap("/AdService/Interstitial/Card/Close");
+        const std::string close = "/AdService/Interstitial/Card/Close";
+        // A tap lands once the card has popped in: a button still growing moves from under
+        // the finger between its press and its release. It has when it stands still a frame.
+        std::optional<Vec2> before;
+        waitUntil(
+            [&] {
+                const std::optional<Vec2> now = hitAreaCenter(at(close));
+                const bool still = before && now && *now == *before;
+                before = now;
+                return still && tappable(at(close));
+            },
+            "the ad's close button to stand still");
+        tap(close);
+        waitUntil([&] { return !active("/AdService/Interstitial"); }, "the ad to close");
     }
     void closeObjective() {
         waitUntil([&] { return tappable(at("/Panels/ObjectivePanel/Card/Play")); },

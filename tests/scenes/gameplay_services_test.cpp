@@ -43,7 +43,7 @@ TEST_F(GamePlayServices, PauseResumePauseAndHomeShowTheFirstPauseAdAndTheHomeAd)
     tap("/HUD/Pause");
     closeAd();
     tap("/Panels/PausePanel/Card/Resume");
-    wait(1.1);
+    waitUntil([&] { return !active("/Panels/PausePanel"); }, "the level to resume");
     tap("/HUD/Pause");
     EXPECT_FALSE(AdService::Instance()->interstitialShown()) << "only the first pause has an ad";
     tap("/Panels/PausePanel/Card/Home");
@@ -81,12 +81,13 @@ TEST_F(GamePlayServices, AFailedLevelReportsOneFailAndARestartIsAQuit) {
     take();
     screen->Revive();
     tap("/Panels/RevivePanel/Card/Close");
-    wait(1.1);  // the revive offer closes, the fail panel opens once
+    waitForPanel("/Panels/FailPanel");  // the revive offer closes, the fail panel opens once
     EXPECT_EQ(take(), (Lines{R"(ad {"op":"showInterstitial","placement":4})",
                              event("fail", "LevelFail  3")}));
     closeAd();
+    const int loads = scenesLoaded();
     tap("/Panels/FailPanel/Card/Restart");
-    wait(1.1);
+    waitForSceneLoadsPast(loads, "GamePlay");
     EXPECT_EQ(take(), (Lines{kCloseAd, event("fail", "GamePlay Level No 3"),
                              event("start", "GamePlay Level No 3")}));
 }

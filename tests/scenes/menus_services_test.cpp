@@ -94,8 +94,7 @@ TEST_F(MenuServices, TheExitPromptOpensOverTheIconAdsAndItsQuitIsAQuit) {
     EXPECT_TRUE(logged("Escape Key Pressed Analytics"));
     EXPECT_TRUE(logged("Exit Screen Analytics"));
     EXPECT_EQ(take(), Lines{kInitialise});
-    wait(0.4);  // the prompt comes with a full-screen ad, which pops in
-    closeAd();
+    closeAd();  // the prompt comes with a full-screen ad
     expectUncovered({"/MenuCanvas/ExitPanel/Card/Stay", "/MenuCanvas/ExitPanel/Card/Quit"});
     tap("/MenuCanvas/ExitPanel/Card/Quit");
     EXPECT_EQ(take(), Lines{event("fail", "MainMenu")});
