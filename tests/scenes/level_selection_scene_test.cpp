@@ -155,7 +155,7 @@ TEST_F(LevelGridScene, ATappedLevelShowsTheLoadingScreenAtOneSecondAndOpensAtFou
     EXPECT_EQ(w.scenes().activeName(), "LevelSelection");
     wait(0.2);
     ASSERT_EQ(w.scenes().activeName(), "GamePlay");
-    wait(0.7);
+    waitForPanel("/Panels/ObjectivePanel");
     EXPECT_EQ(at("/Panels/ObjectivePanel/Card/Title").get<Text>()->text, "Level 3");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -214,13 +214,11 @@ TEST_F(LevelGridScene, HomeFromAPausedLevelLeadsToTheMainMenuWhosePlayOpensTheGr
     closeObjective();
     tap("/HUD/Pause");
     closeAd();  // the pause brings a full-screen ad first
-    wait(0.4);
+    waitForPanel("/Panels/PausePanel");
     tap("/Panels/PausePanel/Card/Home");
-    wait(1.1);
-    ASSERT_EQ(w.scenes().activeName(), "MainMenu");
+    waitForScene("MainMenu");
     tap("/MenuCanvas/Play");
-    wait(1.1);
-    ASSERT_EQ(w.scenes().activeName(), "LevelSelection");
+    waitForScene("LevelSelection");
     EXPECT_TRUE(isOpen(1));
     EXPECT_FALSE(isOpen(2));
     EXPECT_TRUE(errors.empty()) << errors.front();

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, FirstLaunch,
 
 TEST_F(MenuScenes, TheConsentPanelsLinksOpenThePrivacyPolicyAndTheTerms) {
     launch();
-    wait(0.5);
+    waitForPanel("/SplashCanvas/TermsPanel");
     tapLink("/SplashCanvas/TermsPanel", 0);
     tapLink("/SplashCanvas/TermsPanel", 1);
     EXPECT_EQ(opened, (Lines{std::string(web::kPrivacyPolicy), std::string(web::kTerms)}));
@@ -137,15 +137,14 @@ TEST_F(MenuScenes, ThePrivacyButtonAsksAgainKeepsTheAnswerAndLoadsNothing) {
     EXPECT_FALSE(active("/MenuCanvas/TermsPanel"));
     ASSERT_TRUE(tappable(at("/MenuCanvas/Privacy")));
     tap("/MenuCanvas/Privacy");
-    wait(0.5);
-    EXPECT_TRUE(active("/MenuCanvas/TermsPanel"));
+    waitForPanel("/MenuCanvas/TermsPanel");
     tap("/MenuCanvas/TermsPanel/Card/Yes");
     EXPECT_EQ(w.prefs().get("userConsent"), 1);
     EXPECT_EQ(consentGiven(), true);
     EXPECT_FALSE(active("/MenuCanvas/TermsPanel"));
     // Asked again, its links still work, and a no is kept and passed on the same way.
     tap("/MenuCanvas/Privacy");
-    wait(0.5);
+    waitForPanel("/MenuCanvas/TermsPanel");
     tapLink("/MenuCanvas/TermsPanel", 1);
     EXPECT_EQ(opened, Lines{std::string(web::kTerms)});
     tap("/MenuCanvas/TermsPanel/Card/No");
@@ -167,8 +166,7 @@ TEST_F(MenuScenes, TheBackKeyOpensTheExitPromptOnceStayClosesItAndQuitEndsTheGam
     press("Escape");
     EXPECT_EQ(ads, (Lines{R"({"op":"hideBanner"})", R"({"op":"showInterstitial","placement":0})",
                           R"({"op":"showBanner","placement":1})"}));
-    tap("/AdService/Interstitial/Card/Close");
-    wait(0.5);
+    closeAd();
     ads.clear();
     tap("/MenuCanvas/ExitPanel/Card/Stay");
     wait(0.3);
@@ -179,8 +177,7 @@ TEST_F(MenuScenes, TheBackKeyOpensTheExitPromptOnceStayClosesItAndQuitEndsTheGam
     EXPECT_EQ(ads, (Lines{R"({"op":"hideBanner"})", R"({"op":"showBanner","placement":0})"}));
 
     press("Escape");
-    tap("/AdService/Interstitial/Card/Close");
-    wait(0.5);
+    closeAd();
     tap("/MenuCanvas/ExitPanel/Card/Quit");
     wait(0.9);
     EXPECT_FALSE(w.quitRequested());
@@ -296,8 +293,7 @@ TEST_F(MenuScenes, TheCreditsOpenFromTheirButtonGlideByThemselvesAndClose) {
     load("MainMenu");
     EXPECT_FALSE(active("/MenuCanvas/CreditsPanel"));
     tap("/MenuCanvas/Credits");
-    wait(0.4);
-    ASSERT_TRUE(active("/MenuCanvas/CreditsPanel"));
+    waitForPanel("/MenuCanvas/CreditsPanel");
     const ScrollRect& list = *at("/MenuCanvas/CreditsPanel/Card/List").get<ScrollRect>();
     EXPECT_GT(list.contentSize.y, list.viewportSize.y) << "a list longer than its view";
     float before = list.verticalNormalizedPosition();
@@ -311,17 +307,14 @@ TEST_F(MenuScenes, TheCreditsOpenFromTheirButtonGlideByThemselvesAndClose) {
     wait(10);
     EXPECT_FLOAT_EQ(list.verticalNormalizedPosition(), 1.0f) << "at rest at the top";
     tap("/MenuCanvas/CreditsPanel/Card/Close");
-    wait(0.5);
-    EXPECT_FALSE(active("/MenuCanvas/CreditsPanel"));
+    waitUntil([&] { return !active("/MenuCanvas/CreditsPanel"); }, "the credits to close");
     EXPECT_TRUE(tappable(at("/MenuCanvas/Credits")));
 
     // The back key closes them too, and the game's exit prompt stays shut.
     tap("/MenuCanvas/Credits");
-    wait(0.4);
-    ASSERT_TRUE(active("/MenuCanvas/CreditsPanel"));
+    waitForPanel("/MenuCanvas/CreditsPanel");
     press("Escape");
-    wait(0.5);
-    EXPECT_FALSE(active("/MenuCanvas/CreditsPanel"));
+    waitUntil([&] { return !active("/MenuCanvas/CreditsPanel"); }, "the credits to close");
     EXPECT_FALSE(active("/MenuCanvas/ExitPanel"));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -354,15 +347,14 @@ TEST_F(MenuScenes, OneMenuTunePlaysFromTheMenuIntoTheGridAndStopsWhenALevelStart
     load("MainMenu");
     EXPECT_EQ(musicPlaying(), 1);
     tap("/MenuCanvas/Play");
-    wait(1.2);
-    ASSERT_EQ(w.scenes().activeName(), "LevelSelection");
+    waitForScene("LevelSelection");
     EXPECT_EQ(musicPlaying(), 1);
     // Back on the menu before a level: still one tune.
     load("MainMenu");
     frames(1);
     EXPECT_EQ(musicPlaying(), 1);
     tap("/MenuCanvas/Play");
-    wait(1.2);
+    waitForScene("LevelSelection");
     EXPECT_EQ(musicPlaying(), 1);
     // A level starts: the menu tune stops, the level's plays.
     open(1);
