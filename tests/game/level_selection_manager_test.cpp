@@ -14,6 +14,7 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/world.hpp"
+#include "game/game_world_fixture.hpp"
 #include "game/menus/back_key.hpp"
 #include "game/menus/level_selection_manager.hpp"
 #include "game/menus/next_level_marker.hpp"
@@ -23,14 +24,8 @@
 namespace tilltime {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-ClipPtr makeClip(std::string name) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = std::move(name);
-    clip->samples.assign(441, 0);
-    return clip;
-}
+using test::kFrame;
+using test::silentClip;
 
 class LevelSelectionTest : public ::testing::Test {
   protected:
@@ -55,8 +50,8 @@ class LevelSelectionTest : public ::testing::Test {
         backKey.onPressed.add(*manager, "BackDelay");
         if (withSounds) {
             manager->audioSource = &o.add<AudioSource>();
-            manager->BtnClick = makeClip("click");
-            manager->PopUp = makeClip("popup");
+            manager->BtnClick = silentClip("click", 0.01);
+            manager->PopUp = silentClip("popup", 0.01);
         }
         manager->LevelsYouWantToKeepUnlocked = keepUnlocked;
         manager->OnBackLevelLoad = "MainMenu";

@@ -12,6 +12,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/input/input.hpp"
 #include "engine/world.hpp"
+#include "game/game_world_fixture.hpp"
 #include "game/level/ui_helper.hpp"
 #include "game/menus/main_menu_manager.hpp"
 #include "game/state/constants.hpp"
@@ -23,26 +24,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr double kFrame = 1.0 / 60.0;
+using test::compact;
+using test::kFrame;
+using test::silentClip;
 constexpr const char* kMoreGames = "https://example.com/more-games";
-
-ClipPtr makeClip(std::string name, double seconds = 0.2) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = std::move(name);
-    clip->samples.assign(static_cast<std::size_t>(clip->sampleRate * seconds), 0);
-    return clip;
-}
-
-// A trace event as one short line: `sound clip=click op=oneshot`, `ad op=showBanner placement=0`.
-std::string compact(std::string_view kind, const Json& fields) {
-    std::string out(kind);
-    out += ' ';
-    for (char c : fields.str()) {
-        if (c == '{' || c == '}' || c == '"') continue;
-        out += c == ':' ? '=' : c == ',' ? ' ' : c;
-    }
-    return out;
-}
 
 class MainMenuManagerTest : public ::testing::Test {
   protected:
@@ -76,13 +61,13 @@ class MainMenuManagerTest : public ::testing::Test {
         AudioSource& effects = o.add<AudioSource>();
         menu = &o.add<MainMenuManager>();
         if (!without.count("audioSource")) menu->audioSource = &effects;
-        if (!without.count("BtnClick")) menu->BtnClick = makeClip("click");
-        if (!without.count("PopUp")) menu->PopUp = makeClip("popup");
+        if (!without.count("BtnClick")) menu->BtnClick = silentClip("click");
+        if (!without.count("PopUp")) menu->PopUp = silentClip("popup");
         menu->OnPlayLevelLoad = "LevelSelection";
         menu->MoreGamesURL = kMoreGames;
         Object& music = world.createObject("BeforeGamePlayMusic");
         AudioSource& tune = music.add<AudioSource>();
-        tune.clip = makeClip("menuMusic", 4);
+        tune.clip = silentClip("menuMusic", 4);
         tune.loop = true;
         tune.playOnAwake = true;
         menu->BeforeGpMusic = &music;

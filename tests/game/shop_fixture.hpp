@@ -22,6 +22,7 @@
 #include "engine/world.hpp"
 #include "game/checkout/calculator.hpp"
 #include "game/checkout/payment_sysrem_cash_register.hpp"
+#include "game/game_world_fixture.hpp"
 #include "game/gameplay/main_script.hpp"
 #include "game/gameplay/market_scroller.hpp"
 #include "game/gameplay/on_click_play_tween.hpp"
@@ -33,21 +34,12 @@
 
 namespace tilltime::test {
 
-inline constexpr double kStep = 1.0 / 60.0;
-
 inline SpritePtr blank(std::string name, int width = 64, int height = 64) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = std::move(name);
     sprite->width = width;
     sprite->height = height;
     return sprite;
-}
-
-inline ClipPtr sound(std::string name) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = std::move(name);
-    clip->samples.assign(441, 0);
-    return clip;
 }
 
 // What the tests look at, besides the components themselves.
@@ -308,12 +300,8 @@ inline void addAisle(Shop& s, Object& shop, Object& root, MainScript& main) {
 inline void addScreen(Shop& s, World& w) {
     Object& manager = w.createObject("GamePlayManager");
     s.screen = &manager.add<UIHelper>();
-    Object& store = w.createObject("Store");
-    auto& prefs = store.add<GamePlayerPrefs>();
-    prefs.isUsingCash = true;
-    prefs.m_Cash = &text(store, "Cash");
-    s.store = &prefs;
-    s.cashText = prefs.m_Cash.get();
+    s.store = &addCurrencyStore(w);
+    s.cashText = s.store->m_Cash.get();
 }
 
 }  // namespace detail
@@ -363,8 +351,8 @@ inline void buildShop(Shop& s, World& w, std::vector<Customers> levels) {
     main.itemDone = s.done;
     main.CoinsParticles = &root.createChild("Coins").add<ParticleSystem>();
     main.audioSource = &shop.add<AudioSource>();
-    main.ButtonClick = sound("click");
-    main.ItemDoneSound = sound("itemDone");
+    main.ButtonClick = silentClip("click", 0.01);
+    main.ItemDoneSound = silentClip("itemDone", 0.01);
 }
 
 // A level of `customers` customers whose bar drains by 0.05 / `divider` a step.
@@ -373,15 +361,10 @@ inline std::vector<Customers> levelsOf(int customers, int divider = 10) {
 }
 
 // Runs the fixture scene with the game-wide state of a fresh process.
-class ShopTest : public ::testing::Test {
+class ShopTest : public GameWorldTest {
   protected:
     ShopTest() { w.log().addSink(logs.sink()); }
-    ~ShopTest() override { Constants::resetToInitialValues(); }
-    void TearDown() override {
-        if (!errorsExpected) {
-            EXPECT_EQ(logs.count(LogLevel::Error), 0) << "errors in the log";
-        }
-    }
+    World& world() override { return w; }
 
     // Opens level `level` and runs its first frame (the components start).
     void open(int level, std::vector<Customers> levels = levelsOf(3)) {
@@ -392,12 +375,6 @@ class ShopTest : public ::testing::Test {
         w.scenes().applyPending();
         frames(1);
     }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) w.step(kStep);
-    }
-    // Game time passes by `seconds`, in frames of 1/60 s.
-    void wait(double seconds) { frames(static_cast<int>(std::ceil(seconds / kStep - 1e-6))); }
 
     // A tap on a button, as the pointer would: a locked button does nothing.
     void tap(Object* o) {
@@ -436,11 +413,6 @@ class ShopTest : public ::testing::Test {
         return on;
     }
     const SpritePtr& shownOnCustomer() const { return s.customer->get<Image>()->sprite; }
-    int count(std::string_view line) const {
-        int n = 0;
-        for (const auto& l : logs.lines) n += l.message == line;
-        return n;
-    }
     int countStarting(std::string_view prefix) const {
         int n = 0;
         for (const auto& l : logs.lines) n += l.message.starts_with(prefix);
@@ -483,9 +455,7 @@ class ShopTest : public ::testing::Test {
     }
 
     World w;
-    LogCapture logs;
     Shop s;
-    bool errorsExpected = false;
 };
 
 }  // namespace tilltime::test

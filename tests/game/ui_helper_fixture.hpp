@@ -19,6 +19,7 @@
 #include "engine/render/graphics.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/world.hpp"
+#include "game/game_world_fixture.hpp"
 #include "game/gameplay/main_script.hpp"
 #include "game/level/ui_helper.hpp"
 #include "game/menus/game_player_prefs.hpp"
@@ -30,26 +31,7 @@ namespace tilltime::test {
 
 using Lines = std::vector<std::string>;
 
-inline constexpr double kFrame = 1.0 / 60.0;
 inline constexpr const char* kRateLink = "https://tilltime.example/rate";
-
-inline ClipPtr makeClip(std::string name, double seconds = 0.2) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = std::move(name);
-    clip->samples.assign(static_cast<std::size_t>(clip->sampleRate * seconds), 0);
-    return clip;
-}
-
-// A trace event as one short line: `sound clip=click op=oneshot`, `ad op=showBanner placement=0`.
-inline std::string compact(std::string_view kind, const Json& fields) {
-    std::string out(kind);
-    out += ' ';
-    for (char c : fields.str()) {
-        if (c == '{' || c == '}' || c == '"') continue;
-        out += c == ':' ? '=' : c == ',' ? ' ' : c;
-    }
-    return out;
-}
 
 // What the gameplay scene of a test holds.
 struct Screen {
@@ -70,10 +52,10 @@ struct Screen {
     MainScript* customers = nullptr;
 };
 
-class UIHelperTest : public ::testing::Test {
+class UIHelperTest : public GameWorldTest {
   protected:
+    World& world() override { return w; }
     void SetUp() override {
-        Constants::resetToInitialValues();
         w.prefs().open(dataDir / "prefs.txt");
         w.log().addSink(logs.sink());
         w.trace().addSink([this](std::string_view kind, const Json& fields) {
@@ -87,16 +69,11 @@ class UIHelperTest : public ::testing::Test {
             Object& music = world.createObject("BeforeGamePlayMusic");
             music.keepAlive();
             AudioSource& source = music.add<AudioSource>();
-            source.clip = makeClip("menuMusic", 2);
+            source.clip = silentClip("menuMusic", 2);
             source.loop = true;
             source.playOnAwake = true;
         });
         w.scenes().add("LevelSelection", [](World&) {});
-    }
-
-    void TearDown() override {
-        EXPECT_EQ(w.log().errorCount(), 0) << "errors in the log";
-        Constants::resetToInitialValues();
     }
 
     // Loads the gameplay scene and runs its first frame, in which the components start.
@@ -127,13 +104,13 @@ class UIHelperTest : public ::testing::Test {
         Object& effects = manager.createChild("Effects");
         s.effects = &effects.add<AudioSource>();
         if (!without.count("audioSource")) ui.audioSource = s.effects;
-        ui.btnClick = makeClip("click");
-        ui.popUp = makeClip("popup");
-        ui.fail = makeClip("fail");
-        ui.success = makeClip("success");
+        ui.btnClick = silentClip("click");
+        ui.popUp = silentClip("popup");
+        ui.fail = silentClip("fail");
+        ui.success = silentClip("success");
         Object& music = manager.createChild("Music");
         s.music = &music.add<AudioSource>();
-        s.music->clip = makeClip("music", 2);
+        s.music->clip = silentClip("music", 2);
         s.music->loop = true;
         s.music->playOnAwake = true;
         if (!without.count("gamePlay")) ui.gamePlay = s.music;
@@ -169,11 +146,7 @@ class UIHelperTest : public ::testing::Test {
         ui.VideoBtn = &video;
         s.videoBtn = &video;
 
-        Object& store = world.createObject("Store");
-        GamePlayerPrefs& currencies = store.add<GamePlayerPrefs>();
-        currencies.isUsingCash = true;
-        currencies.m_Cash = &store.createChild("Cash").add<Text>();
-        s.cashText = currencies.m_Cash.get();
+        s.cashText = addCurrencyStore(world).m_Cash.get();
 
         if (withCustomers) {
             Object& shop = world.createObject("Customers");
@@ -182,20 +155,10 @@ class UIHelperTest : public ::testing::Test {
         }
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) w.step(kFrame);
-    }
-    void wait(double seconds) { frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
-
     Lines messages() const {
         Lines out;
         for (const auto& line : logs.lines) out.push_back(line.message);
         return out;
-    }
-    int count(std::string_view message) const {
-        int n = 0;
-        for (const auto& line : logs.lines) n += line.message == message;
-        return n;
     }
     // The events of one kind ("sound", "ad", "scene"), in order.
     Lines only(std::string_view kind) const {
@@ -235,7 +198,6 @@ class UIHelperTest : public ::testing::Test {
     bool menuMusic = false;
 
     // Declared before the world, which still logs and sounds as it goes.
-    LogCapture logs;
     Lines events;
     Lines opened;
     const TempDir dataDir{"ui-helper"};

@@ -188,14 +188,14 @@ TEST_F(VisitTest, ALevelEndedElsewhereIsNotDecidedAgainByTheCustomerLoop) {
         fresh.scenes().add("GamePlay", [&](World& world) { buildShop(shop, world, levelsOf(1)); });
         fresh.scenes().load(0);
         fresh.scenes().applyPending();
-        fresh.step(kStep);
+        fresh.step(kFrame);
 
         if (c.completedElsewhere)
             shop.screen->levelCompleteFunction();
         else
             shop.screen->levelFailFunction();
         shop.main->CustomerSuccessfullyServed();
-        for (int i = 0; i < 240; ++i) fresh.step(kStep);
+        for (int i = 0; i < 240; ++i) fresh.step(kFrame);
         EXPECT_EQ(count("Level Complete"), c.completedElsewhere ? 1 : 0);
         EXPECT_EQ(count("Level Fail"), c.completedElsewhere ? 0 : 1);
         EXPECT_EQ(count("Level already over: no further customer"), 1);
