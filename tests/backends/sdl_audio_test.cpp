@@ -7,28 +7,12 @@
 #include <string>
 
 #include "backends/sdl/sdl_audio.hpp"
+#include "support/scoped_env.hpp"
 
 namespace tilltime::sdl {
 namespace {
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using test::ScopedEnv;
 
 AudioClip tone(std::string name, int sampleRate, double seconds) {
     AudioClip clip;

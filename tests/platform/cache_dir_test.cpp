@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/os/data_dir.hpp"
+#include "support/scoped_env.hpp"
 
 namespace tilltime::os {
 namespace {
@@ -21,27 +22,7 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-// Sets (or unsets) an environment variable for the life of the object.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using test::ScopedEnv;
 
 class CacheDir : public ::testing::TestWithParam<Case> {};
 

@@ -244,6 +244,24 @@ class GamePlayScene : public ::testing::Test {
         tap(key("Total"));
         payChange(10 - price % 10);
     }
+    // A customer's one good and its price.
+    struct Sale {
+        int good;
+        int price;
+    };
+    // Serves customers one after the other, each once they stand at their spot. The good and
+    // price of each after the first are queued for the game's random source as the one before
+    // leaves; the first customer's come with open().
+    void serveInTurn(const std::vector<Sale>& sales) {
+        for (std::size_t i = 0; i < sales.size(); ++i) {
+            if (i > 0) {
+                w.random().queue(sales[i].good);
+                w.random().queue(sales[i].price);
+            }
+            waitForTheCustomer();
+            serveOne(sales[i].good, sales[i].price);
+        }
+    }
     // The player watches the revive offer's rewarded video to its end, and the offer closes.
     void watchTheVideo() {
         tap(*screen->VideoBtn);

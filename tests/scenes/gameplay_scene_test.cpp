@@ -222,16 +222,7 @@ TEST_F(GamePlayScene, TheLevelWonByTapsShowsTheStarsCoinsAndPanel) {
     w.prefs().set("Levels", 1);  // as the level grid's first visit leaves it
     open(1, {3, 15});
     closeObjective();
-    waitForTheCustomer();
-    serveOne(3, 15);
-    w.random().queue(20);
-    w.random().queue(13);
-    waitForTheCustomer();
-    serveOne(20, 13);
-    w.random().queue(35);
-    w.random().queue(19);
-    waitForTheCustomer();
-    serveOne(35, 19);
+    serveInTurn({{3, 15}, {20, 13}, {35, 19}});
     waitForPanel("/Panels/SuccessPanel");
     EXPECT_TRUE(Constants::isLevelCompleted);
     EXPECT_EQ(w.prefs().get("Cash"), 15);
@@ -287,12 +278,7 @@ TEST_F(GamePlayScene, ALostCustomerWalksAwayAndALevelWithOneLostOffersTheRevive)
     waitUntil([&] { return main->customerNumber == 1; }, "the next customer");
     EXPECT_EQ(Constants::customerCount, 1);
 
-    waitForTheCustomer();
-    serveOne(14, 16);
-    w.random().queue(0);
-    w.random().queue(12);
-    waitForTheCustomer();
-    serveOne(0, 12);
+    serveInTurn({{14, 16}, {0, 12}});
     waitForPanel("/Panels/RevivePanel");
     EXPECT_TRUE(Constants::isLevelRevivePanel);
     EXPECT_FALSE(Constants::isLevelCompleted);

@@ -74,15 +74,7 @@ TEST_F(RelaxedMode, AWonLevelPaysOpensTheNextAndLeavesTheBestStars) {
     open(1, {3, 15});
     closeObjective();
     wait(90);  // the customer waits as long as it takes, and the first star would be gone
-    serveOne(3, 15);
-    w.random().queue(20);
-    w.random().queue(13);
-    waitForTheCustomer();
-    serveOne(20, 13);
-    w.random().queue(35);
-    w.random().queue(19);
-    waitForTheCustomer();
-    serveOne(35, 19);
+    serveInTurn({{3, 15}, {20, 13}, {35, 19}});
     waitForPanel("/Panels/SuccessPanel");
     ASSERT_TRUE(Constants::isLevelCompleted);
     EXPECT_EQ(w.prefs().get("Levels"), 2);
