@@ -58,11 +58,7 @@ TEST_F(GamePlayCounter, TheNoteGoesIntoTheDrawerAndTheChangeFliesToTheHand) {
     open(1, {2, 13});
     closeObjective();
     waitForTheCustomer();
-    pick({2});
-    waitForTheCounter();
-    tap(counterGood(0));
-    keyIn(13);
-    tap(key("Total"));
+    ringUp(2, 13);
     Object& note = at("/Playfield/ItemsCashCounterFront/Wallet/Note");
     const Vec3 onWallet = note.transform.position;  // on the wallet, which pops open
     wait(0.3);
@@ -106,11 +102,7 @@ TEST_F(GamePlayCounter, TheKidsFaceShowsOverTheDeskClearOfTheWalletAndTheNote) {
     }
     waitForTheCustomer();
     ASSERT_EQ(main->customerNumber, 2);
-    pick({2});
-    waitForTheCounter();
-    tap(counterGood(0));
-    keyIn(13);
-    tap(key("Total"));
+    ringUp(2, 13);
     waitForTheChange();
     const Rect figure = bounds(*main->currentCustomer);
     const Rect desk = bounds(at("/Playfield/ItemsCashCounterFront/Desk"));

@@ -99,11 +99,7 @@ TEST_P(GamePlayWrongTap, WobblesSaysNoAndChangesNothing) {
             tapped = c.kind == Wrong::LockedKey ? &key("5") : &counterGood(0);
             break;
         case Wrong::CoinOnItsWay:
-            pick({2});
-            waitForTheCounter();
-            tap(counterGood(0));
-            keyIn(15);
-            tap(key("Total"));
+            ringUp(2, 15);
             waitForTheChange();
             tap(coin(2));  // 5 owed: the two flies to the hand, and 3 are still owed
             tapped = &coin(2);
@@ -149,11 +145,7 @@ TEST_F(GamePlayFeedback, ARightTapIsNeverRefused) {
     open(1, {2, 15});
     closeObjective();
     waitForTheCustomer();
-    pick({2});
-    waitForTheCounter();
-    tap(counterGood(0));
-    keyIn(15);
-    tap(key("Total"));
+    ringUp(2, 15);
     waitForTheChange();
     payChange(5);
     EXPECT_EQ(Constants::ServedCustomersCount, 1);

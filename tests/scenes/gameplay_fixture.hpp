@@ -235,13 +235,19 @@ class GamePlayScene : public ::testing::Test {
                 return true;
         return false;
     }
-    // Serves the customer on stage, whose one-good order is `good` and price `price`.
-    void serveOne(int good, int price) {
+    // Rings up the customer on stage, whose one-good order is `good` and price `price`, from
+    // the aisle to the Total key.
+    void ringUp(int good, int price) {
         pick({good});
         waitForTheCounter();
         tap(counterGood(0));
         keyIn(price);
         tap(key("Total"));
+    }
+    // And takes their note and counts out the change.
+    void serveOne(int good, int price) {
+        ringUp(good, price);
+        waitForTheChange();
         payChange(10 - price % 10);
     }
     // A customer's one good and its price.
