@@ -33,8 +33,7 @@ TEST_F(GamePlayCounter, ThreeGoodsLieInThreeBaysAndEachTagLeavesOnceItsPriceIsKe
         if (place > 0) tap(key("Plus"));
         waitForTheCounter(3 + place);
         tap(counterGood(3 + place));
-        wait(0.6);
-        ASSERT_TRUE(priceTag().activeInHierarchy()) << "the tag hangs over the good";
+        waitForTheTag();  // it hangs over the good
         keyIn(prices[static_cast<std::size_t>(place)]);
         waitUntil([&] { return !priceTag().activeInHierarchy(); },
                   "the tag to leave once the price is keyed");

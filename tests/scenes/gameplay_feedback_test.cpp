@@ -95,7 +95,7 @@ TEST_P(GamePlayWrongTap, WobblesSaysNoAndChangesNothing) {
             pick({2});
             waitForTheCounter();
             tap(counterGood(0));
-            wait(0.6);
+            waitForTheTag();
             tapped = c.kind == Wrong::LockedKey ? &key("5") : &counterGood(0);
             break;
         case Wrong::CoinOnItsWay:

@@ -130,6 +130,16 @@ class GamePlayScene : public ::testing::Test {
         waitUntil([&] { return tappable(counterGood(slot)); },
                   "good slot " + std::to_string(slot) + " handed over at the counter");
     }
+    // The price tag has dropped over the good being rung up.
+    void waitForTheTag() {
+        waitUntil(
+            [&] {
+                for (const TweenPosition* drop : main->TweenClick->getAll<TweenPosition>())
+                    if (drop->enabled()) return false;
+                return main->TweenClick->activeInHierarchy();
+            },
+            "the price tag to drop over the good");
+    }
     // The wallet and the drawer open, the change's coins taking taps.
     void waitForTheChange() {
         waitUntil([&] { return tappable(coin(1)) || tappable(coin(2)) || tappable(coin(5)); },

@@ -177,7 +177,7 @@ TEST_F(GamePlayScene, AThreeGoodSaleHandsTheGoodsOverOneByOneAndTheTagFollows) {
 
     std::vector<Vec3> tagSpots;
     tap(first);
-    wait(0.5);
+    waitForTheTag();
     tagSpots.push_back(main->TweenClick->transform.position);
     keyIn(12);
     EXPECT_EQ(interactableKeys(), std::vector<std::string>{"Plus"});
@@ -188,14 +188,14 @@ TEST_F(GamePlayScene, AThreeGoodSaleHandsTheGoodsOverOneByOneAndTheTagFollows) {
     EXPECT_EQ(second.transform.position, (Vec3{0, 0, 0})) << "where the customer hands over";
     tap(second);
     EXPECT_EQ(main->itemPriceText->text, "14");
-    wait(0.5);
+    waitForTheTag();
     tagSpots.push_back(main->TweenClick->transform.position);
     keyIn(14);
     tap(key("Plus"));
     wait(1.0);
     ASSERT_TRUE(tappable(third));
     tap(third);
-    wait(0.5);
+    waitForTheTag();
     tagSpots.push_back(main->TweenClick->transform.position);
     keyIn(19);
     EXPECT_EQ(till->CalculatorScreen->text, "12+14+19");
