@@ -166,6 +166,34 @@ TEST_F(Offscreen, TintsAndBlendsWithAlpha) {
     EXPECT_TRUE(sameColor(sdl::pixelAt(s, 1040, 360), Color::hex(0xFFC83D)));
 }
 
+// A small picture of one colour stretched over a big area (how panels dim what is behind
+// them) lands as a blended fill: the tinted colour over what is there, edge to edge, whatever
+// the stretch or the mirror.
+TEST_F(Offscreen, AOneColourPictureStretchedIsItsColourOverWhatIsThere) {
+    const SpritePtr pixel = w.service<Assets>().addSvg("pixel", svgRect(16, 16, "#FFFFFF"));
+    Image& veil = uiChild("Veil", {-200, 0}).add<Image>();
+    veil.sprite = pixel;
+    veil.size = {600, 400};  // screen (140, 160) to (740, 560)
+    veil.color = Color::hex(0x1E2A3A).withAlpha(0.6f);
+    Object& flag = w.createObject("Flag");
+    flag.transform.position = {3, 0, 0};  // screen (940, 360)
+    flag.transform.scale = {-5, 3, 1};    // mirrored, 80 x 48
+    flag.add<SpriteRenderer>().sprite =
+        w.service<Assets>().addSvg("blue pixel", svgRect(16, 16, "#40A0FF"));
+    SDL_Surface* s = draw();
+    ASSERT_NE(s, nullptr);
+    const Color veiled{kCream.r * 0.4f + 0x1E / 255.0f * 0.6f,
+                       kCream.g * 0.4f + 0x2A / 255.0f * 0.6f,
+                       kCream.b * 0.4f + 0x3A / 255.0f * 0.6f, 1};
+    for (const auto& [x, y] : {std::pair{140, 160}, {440, 360}, {739, 559}})
+        EXPECT_TRUE(sameColor(sdl::pixelAt(s, x, y), veiled, 2)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{139, 360}, {740, 360}, {440, 159}, {440, 560}})
+        EXPECT_TRUE(sameColor(sdl::pixelAt(s, x, y), kCream)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{901, 337}, {979, 383}})
+        EXPECT_TRUE(sameColor(sdl::pixelAt(s, x, y), Color::hex(0x40A0FF))) << x << "," << y;
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 898, 360), kCream));
+}
+
 TEST_F(Offscreen, DrawsTextAndColourEmojiInTheirBoxes) {
     text("Till Time", {200, 100}, {300, 80});
     Image& apple = uiChild("Apple", {-200, -200}).add<Image>();

@@ -49,6 +49,21 @@ bool noSeeThroughPixel(SDL_Surface* s) {
     return true;
 }
 
+// The colour of a small picture whose every pixel is the same, if it is one.
+std::optional<SDL_Color> oneColour(SDL_Surface* s) {
+    constexpr int kSmall = 64 * 64;
+    if (s->w * s->h > kSmall || s->w <= 0 || s->h <= 0) return std::nullopt;
+    const Uint32 first = *static_cast<const Uint32*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* p =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (p[x] != first) return std::nullopt;
+    }
+    return SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8),
+                     static_cast<Uint8>(first), static_cast<Uint8>(first >> 24)};
+}
+
 TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     TexturePtr t(SDL_CreateTextureFromSurface(renderer, surface));
     if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
@@ -82,6 +97,7 @@ SdlPainter::Picture* SdlPainter::sprite(int id) {
             p.width = white->w;
             p.height = white->h;
             if (coversTheView(p.width, p.height)) p.opaque = noSeeThroughPixel(white);
+            p.plain = oneColour(white);
         }
     }
     return p.made ? &p : nullptr;
@@ -243,6 +259,19 @@ void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Ve
     const int sw = source ? source->w : p.width, sh = source ? source->h : p.height;
     const int iw = static_cast<int>(w), ih = static_cast<int>(h);
     if (target_ && iw > 0 && ih > 0) {
+        if (angle == 0 && p.plain) {  // mirrored or not, one colour all over
+            auto times = [](Uint8 a, float b) {
+                return static_cast<Uint8>(std::lround(a * std::clamp(b, 0.0f, 1.0f)));
+            };
+            const SDL_Color& c = *p.plain;
+            beforeBlit();
+            sdl::fillRect(target_,
+                          {static_cast<int>(std::round(center.x - w / 2)),
+                           static_cast<int>(std::round(center.y - h / 2)), iw, ih},
+                          {times(c.r, color.r), times(c.g, color.g), times(c.b, color.b),
+                           times(c.a, color.a)});
+            return;
+        }
         if (angle == 0 && flip == SDL_FLIP_NONE) {
             if (SDL_Surface* s = tinted(p, color, source, iw, ih)) {
                 beforeBlit();

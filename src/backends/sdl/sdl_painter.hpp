@@ -70,6 +70,9 @@ class SdlPainter : public Painter {
         bool tried = false;
         bool made = false;
         bool opaque = false;  // a backdrop without a see-through pixel
+        // A small picture of one colour (the pixel that UI rectangles stretch): drawn unturned,
+        // it is a filled rectangle of that colour, tinted.
+        std::optional<SDL_Color> plain;
     };
     struct TextPictures {
         TextRun run;
