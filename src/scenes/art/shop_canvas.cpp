@@ -1,6 +1,7 @@
 #include "scenes/art/shop_canvas.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -10,9 +11,12 @@ namespace tilltime::art {
 
 std::string num(double v) {
     if (std::abs(v) < 0.005) return "0";
+    // Two decimals, as printf's "%.2f" writes them, without its locale's cost: the art writes
+    // tens of thousands of numbers before the first screen.
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", v);
-    std::string s = buffer;
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2);
+    std::string s(buffer, written.ptr);
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s;
