@@ -27,19 +27,9 @@ void loadGameAssets(World& world) {
                                        art::menuArt(), art::adArt(), art::settingsArt()})
         for (const art::SvgAsset& a : pack) assets.addSvg(a.name, a.svg);
 
-    for (int i = 0; i < kGoodsCount; ++i) {
-        const std::string_view emoji = kGoods[static_cast<std::size_t>(i)].emoji;
-        assets.addEmoji(goodSprite(i, "wall"), emoji, GoodSizes::kWall);
-        assets.addEmoji(goodSprite(i, "order"), emoji, GoodSizes::kOrder);
-        assets.addEmoji(goodSprite(i, "trolley"), emoji, GoodSizes::kTrolley);
-        assets.addEmoji(goodSprite(i, "counter"), emoji, GoodSizes::kCounter);
-    }
     const art::SvgAsset icon = art::appIcon();
     assets.addSvg(icon.name, icon.svg);
     world.service<WindowState>().iconSprite = icon.name;
-
-    assets.addEmoji("emoji_cart", "🛒", 64);
-    assets.addEmoji("emoji_receipt", "🧾", 64);
 
     // The sounds are made meanwhile, on threads of their own: the first screen need not wait.
     Audio& audio = world.service<Audio>();
@@ -55,6 +45,20 @@ void loadGameAssets(World& world) {
             return clips;
         });
     }
+}
+
+void loadGoodsPictures(World& world) {
+    Assets& assets = world.service<Assets>();
+    if (assets.has(goodSprite(0, "wall"))) return;
+    for (int i = 0; i < kGoodsCount; ++i) {
+        const std::string_view emoji = kGoods[static_cast<std::size_t>(i)].emoji;
+        assets.addEmoji(goodSprite(i, "wall"), emoji, GoodSizes::kWall);
+        assets.addEmoji(goodSprite(i, "order"), emoji, GoodSizes::kOrder);
+        assets.addEmoji(goodSprite(i, "trolley"), emoji, GoodSizes::kTrolley);
+        assets.addEmoji(goodSprite(i, "counter"), emoji, GoodSizes::kCounter);
+    }
+    assets.addEmoji("emoji_cart", "🛒", 64);
+    assets.addEmoji("emoji_receipt", "🧾", 64);
 }
 
 }  // namespace tilltime

@@ -17,8 +17,13 @@ struct GoodSizes {
 
 std::string goodSprite(int index, const char* use);
 
-// Makes every picture (our SVG art, the goods' emoji) and every sound of the game, once per
-// run, into the world's Assets and Audio services. Later calls do nothing.
+// Makes our SVG art and every sound of the game, once per run, into the world's Assets and
+// Audio services. Later calls do nothing.
 void loadGameAssets(World& world);
+
+// The goods' emoji pictures at each size they are shown at, and the emoji of the level's
+// panel: once per run, by the scenes that show them (measuring them takes the emoji font a
+// while, which the first screen need not wait for). Later calls do nothing.
+void loadGoodsPictures(World& world);
 
 }  // namespace tilltime

@@ -94,6 +94,7 @@ void addCustomerLoop(gameplay::Scene& s) {
 
 void buildGamePlay(World& world) {
     loadGameAssets(world);
+    loadGoodsPictures(world);
     addCamera(world);
     ensureAdService(world);  // before GamePlayManager, which subscribes to it
 

@@ -34,6 +34,7 @@ constexpr Vec2 kBoardAt{0, 10};
 
 void loadArt(World& world) {
     loadGameAssets(world);
+    loadGoodsPictures(world);
     Assets& assets = world.service<Assets>();
     if (assets.has("level_tile_ring")) return;
     for (const art::SvgAsset& a : art::levelSelectionArt()) assets.addSvg(a.name, a.svg);

@@ -68,6 +68,7 @@ void addGoodsShelf(Object& canvas) {
 
 void buildShowcase(World& world) {
     loadGameAssets(world);
+    loadGoodsPictures(world);
     Assets& assets = world.service<Assets>();
 
     Object& cameraObject = world.createObject("Main Camera");
