@@ -1,34 +1,15 @@
 #include "backends/sdl/sdl_painter.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
+#include "backends/sdl/painter_colour.hpp"
 #include "backends/sdl/surface_ops.hpp"
 
 namespace tilltime::sdl {
 
 namespace {
-
-// Texts not drawn for this many frames are let go (a clock's old readings, closed panels).
-constexpr std::int64_t kKeepTextFrames = 300;
-// Copies and textures not drawn, and plain pictures not made copies of, for this many frames
-// are let go (the steps of a fade or a pop-in, a picture once it has its copy).
-constexpr std::int64_t kKeepFrames = 60;
-// How often the painter looks for what to let go.
-constexpr std::int64_t kTidyEvery = 30;
-
-constexpr std::size_t kCopiesPerPicture = 4;
-Uint8 channel(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-}
-
-bool sameBytes(Color a, Color b) {
-    return channel(a.r) == channel(b.r) && channel(a.g) == channel(b.g) &&
-           channel(a.b) == channel(b.b) && channel(a.a) == channel(b.a);
-}
 
 // Pictures that can cover the whole view (backdrops): looked at once for see-through pixels.
 bool coversTheView(int width, int height) {
@@ -142,79 +123,6 @@ SDL_Texture* SdlPainter::textureOf(Picture& p) {
     if (!p.texture)
         if (SDL_Surface* white = whiteOf(p)) p.texture = makeTexture(renderer_, white);
     return p.texture.get();
-}
-
-SdlPainter::Copy& SdlPainter::copyFor(Picture& p, Color color, const SDL_Rect& part, int width,
-                                      int height, float angle, int flip) {
-    for (Copy& c : p.copies)
-        if (sameBytes(c.color, color) && c.width == width && c.height == height &&
-            SDL_RectEquals(&c.part, &part) && c.angle == angle && c.flip == flip)
-            return c;
-    if (p.copies.size() >= kCopiesPerPicture) {
-        auto oldest =
-            std::min_element(p.copies.begin(), p.copies.end(),
-                             [](const Copy& a, const Copy& b) { return a.used < b.used; });
-        p.copies.erase(oldest);
-    }
-    Copy& made = p.copies.emplace_back();
-    made.color = color;
-    made.width = width;
-    made.height = height;
-    made.part = part;
-    made.angle = angle;
-    made.flip = flip;
-    made.used = frame_ - 2;  // not seen before
-    return made;
-}
-
-SDL_Surface* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, int width,
-                                int height) {
-    // At its own size a copy serves every part of the picture; resized, only its own part.
-    const bool resized =
-        width != (part ? part->w : p.width) || height != (part ? part->h : p.height);
-    const SDL_Rect whole{0, 0, p.width, p.height};
-    const SDL_Rect from = resized && part ? *part : whole;
-    if (!resized) width = p.width, height = p.height;
-    Copy& copy = copyFor(p, color, from, width, height, 0, SDL_FLIP_NONE);
-    copy.used = frame_;
-    if (copy.surface) return copy.surface.get();
-    SDL_Surface* base = whiteOf(p);
-    if (!base) return nullptr;
-    SurfacePtr cut, sized;
-    if (resized) {
-        if (part) {
-            cut = cropped(base, from);
-            if (!cut) return nullptr;
-            base = cut.get();
-        }
-        sized = scaled(base, width, height);  // smooth, unlike the renderer's scaling
-        if (!sized) return nullptr;
-        base = sized.get();
-    }
-    copy.surface =
-        tintedCopy(base, {channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
-    return copy.surface.get();
-}
-
-SDL_Surface* SdlPainter::turned(Picture& p, Color color, const SDL_Rect* part, int width,
-                                int height, float angle, int flip) {
-    const SDL_Rect from = part ? *part : SDL_Rect{0, 0, p.width, p.height};
-    Copy& copy = copyFor(p, color, from, width, height, angle, flip);
-    const bool seenLastFrame = copy.used >= frame_ - 1;
-    copy.used = frame_;
-    if (copy.surface || !seenLastFrame) return copy.surface.get();
-    SDL_Surface* white = whiteOf(p);
-    if (!white) return nullptr;
-    SurfacePtr cut = cropped(white, from);
-    SurfacePtr sized = cut ? scaled(cut.get(), width, height) : nullptr;
-    if (!sized) return nullptr;
-    SurfacePtr turnedOver = turnedCopy(sized.get(), angle, (flip & SDL_FLIP_HORIZONTAL) != 0,
-                                       (flip & SDL_FLIP_VERTICAL) != 0);
-    if (!turnedOver) return nullptr;
-    copy.surface = tintedCopy(
-        turnedOver.get(), {channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
-    if (copy.surface) ++turnedCopiesMade_;
-    return copy.surface.get();
 }
 
 bool SdlPainter::setClip(int clip, const DrawList& list) {
@@ -388,46 +296,6 @@ void SdlPainter::drawText(const DrawCommand& c, const TextRun& run) {
     drawPicture(t->fill, nullptr, center, sizeOf(t->fill), c.angle, SDL_FLIP_NONE, c.color);
 }
 
-void SdlPainter::letGoOfPlainPictures() {
-    auto letGo = [&](Picture& p) {
-        if (!p.holdsWhite || ticks_ - p.whiteUsed <= kKeepFrames) return;
-        p.holdsWhite = false;
-        p.rendered.reset();
-        if (p.sprite >= 0) source_.letGo(p.sprite);
-    };
-    for (Picture& p : sprites_) letGo(p);
-    for (auto& entry : texts_) {
-        letGo(entry.second.fill);
-        letGo(entry.second.outline);
-    }
-}
-
-void SdlPainter::forgetOldPictures() {
-    if (frame_ % kTidyEvery != 0) return;
-    letGoOfPlainPictures();
-    const auto old = [&](std::int64_t used) { return frame_ - used > kKeepFrames; };
-    std::erase_if(texts_,
-                  [&](const auto& entry) { return frame_ - entry.second.used > kKeepTextFrames; });
-    auto tidy = [&](Picture& p) {
-        if (p.texture && old(p.textureUsed)) p.texture.reset();
-        // Once its plain picture is let go, a backdrop keeps its last copy while it lives: out
-        // of view for a while, it comes back without being made again.
-        const Copy* last = nullptr;
-        if (p.opaque && !p.holdsWhite && source_.has(p.sprite))
-            for (const Copy& c : p.copies)
-                if (c.surface && (!last || c.used > last->used)) last = &c;
-        std::vector<Copy> kept;
-        for (Copy& c : p.copies)
-            if (!old(c.used) || &c == last) kept.push_back(std::move(c));
-        p.copies = std::move(kept);
-    };
-    for (Picture& p : sprites_) tidy(p);
-    for (auto& entry : texts_) {
-        tidy(entry.second.fill);
-        tidy(entry.second.outline);
-    }
-}
-
 std::optional<std::size_t> SdlPainter::coveredFrom(const DrawList& list) {
     for (std::size_t i = list.commands.size(); i-- > 0;) {
         const DrawCommand& c = list.commands[i];
@@ -445,90 +313,6 @@ std::optional<std::size_t> SdlPainter::coveredFrom(const DrawList& list) {
             return i;
     }
     return std::nullopt;
-}
-
-void SdlPainter::idle() {
-    ++ticks_;
-    if (ticks_ % kTidyEvery == 0) letGoOfPlainPictures();
-}
-
-std::optional<SDL_Rect> SdlPainter::boundsOf(const DrawList& list, const DrawCommand& c) {
-    float alongHalf = c.size.x / 2, acrossHalf = c.size.y / 2;
-    if (c.kind == DrawKind::Text) {
-        if (c.text < 0) return std::nullopt;
-        const TextRun& run = list.texts[static_cast<std::size_t>(c.text)];
-        TextPictures* t = text(run);
-        if (!t) return std::nullopt;
-        const Picture& shown = t->outline.made ? t->outline : t->fill;
-        const float width = static_cast<float>(shown.width);
-        const float off = run.align == TextAlign::Center ? 0 : std::abs(width - c.size.x) / 2;
-        alongHalf = width / 2 + off;
-        acrossHalf = static_cast<float>(shown.height) / 2;
-    }
-    const float rad = c.angle * std::numbers::pi_v<float> / 180.0f;
-    const float cs = std::abs(std::cos(rad)), sn = std::abs(std::sin(rad));
-    const float hw = alongHalf * cs + acrossHalf * sn, hh = alongHalf * sn + acrossHalf * cs;
-    // A few pixels more: whole-pixel placing, and the soft edge of turned copies.
-    constexpr int kPad = 3;
-    const int x0 = static_cast<int>(std::floor(c.center.x - hw)) - kPad;
-    const int y0 = static_cast<int>(std::floor(c.center.y - hh)) - kPad;
-    const int x1 = static_cast<int>(std::ceil(c.center.x + hw)) + kPad;
-    const int y1 = static_cast<int>(std::ceil(c.center.y + hh)) + kPad;
-    SDL_Rect box{x0, y0, x1 - x0, y1 - y0};
-    if (c.clip >= 0) {
-        const Rect& r = list.clips[static_cast<std::size_t>(c.clip)];
-        const int cx0 = static_cast<int>(std::floor(r.x0)),
-                  cy0 = static_cast<int>(std::floor(r.y0));
-        const SDL_Rect clip{cx0, cy0, static_cast<int>(std::ceil(r.x1)) - cx0,
-                            static_cast<int>(std::ceil(r.y1)) - cy0};
-        if (!SDL_IntersectRect(&box, &clip, &box)) return std::nullopt;
-    }
-    const SDL_Rect view{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
-    if (!SDL_IntersectRect(&box, &view, &box)) return std::nullopt;
-    return box;
-}
-
-bool SdlPainter::changedAreas(const DrawList& now, const DrawList& before,
-                              std::vector<SDL_Rect>& areas) {
-    if (!(now.background == before.background)) return false;
-    const auto& a = before.commands;
-    const auto& b = now.commands;
-    std::size_t start = 0;
-    while (start < a.size() && start < b.size() && sameDrawing(before, a[start], now, b[start]))
-        ++start;
-    std::size_t end = 0;  // alike at the end, after the start
-    while (end < a.size() - start && end < b.size() - start &&
-           sameDrawing(before, a[a.size() - 1 - end], now, b[b.size() - 1 - end]))
-        ++end;
-    auto add = [&](const DrawList& list, const DrawCommand& c) {
-        if (const auto box = boundsOf(list, c)) areas.push_back(*box);
-    };
-    const std::size_t oldMiddle = a.size() - start - end, newMiddle = b.size() - start - end;
-    for (std::size_t i = 0; i < std::max(oldMiddle, newMiddle); ++i) {
-        const bool inOld = i < oldMiddle, inNew = i < newMiddle;
-        // Side by side in lists of one shape, a command drawn alike changes nothing.
-        if (oldMiddle == newMiddle && sameDrawing(before, a[start + i], now, b[start + i]))
-            continue;
-        if (inOld) add(before, a[start + i]);
-        if (inNew) add(now, b[start + i]);
-    }
-    // Overlapping areas as one; too much changed, and the whole frame is drawn.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < areas.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < areas.size() && !merged; ++j)
-                if (SDL_HasIntersection(&areas[i], &areas[j])) {
-                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
-                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
-    }
-    long covered = 0;
-    for (const SDL_Rect& r : areas) covered += static_cast<long>(r.w) * r.h;
-    constexpr double kMostOfTheView = 0.6;
-    constexpr std::size_t kMostAreas = 24;
-    return areas.size() <= kMostAreas &&
-           covered <= kMostOfTheView * ReferenceView::kWidth * ReferenceView::kHeight;
 }
 
 void SdlPainter::invalidate() {

@@ -1,0 +1,89 @@
+// Where a frame differs from the one before: the software painter draws only there.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "backends/sdl/sdl_painter.hpp"
+
+namespace tilltime::sdl {
+
+std::optional<SDL_Rect> SdlPainter::boundsOf(const DrawList& list, const DrawCommand& c) {
+    float alongHalf = c.size.x / 2, acrossHalf = c.size.y / 2;
+    if (c.kind == DrawKind::Text) {
+        if (c.text < 0) return std::nullopt;
+        const TextRun& run = list.texts[static_cast<std::size_t>(c.text)];
+        TextPictures* t = text(run);
+        if (!t) return std::nullopt;
+        const Picture& shown = t->outline.made ? t->outline : t->fill;
+        const float width = static_cast<float>(shown.width);
+        const float off = run.align == TextAlign::Center ? 0 : std::abs(width - c.size.x) / 2;
+        alongHalf = width / 2 + off;
+        acrossHalf = static_cast<float>(shown.height) / 2;
+    }
+    const float rad = c.angle * std::numbers::pi_v<float> / 180.0f;
+    const float cs = std::abs(std::cos(rad)), sn = std::abs(std::sin(rad));
+    const float hw = alongHalf * cs + acrossHalf * sn, hh = alongHalf * sn + acrossHalf * cs;
+    // A few pixels more: whole-pixel placing, and the soft edge of turned copies.
+    constexpr int kPad = 3;
+    const int x0 = static_cast<int>(std::floor(c.center.x - hw)) - kPad;
+    const int y0 = static_cast<int>(std::floor(c.center.y - hh)) - kPad;
+    const int x1 = static_cast<int>(std::ceil(c.center.x + hw)) + kPad;
+    const int y1 = static_cast<int>(std::ceil(c.center.y + hh)) + kPad;
+    SDL_Rect box{x0, y0, x1 - x0, y1 - y0};
+    if (c.clip >= 0) {
+        const Rect& r = list.clips[static_cast<std::size_t>(c.clip)];
+        const int cx0 = static_cast<int>(std::floor(r.x0)),
+                  cy0 = static_cast<int>(std::floor(r.y0));
+        const SDL_Rect clip{cx0, cy0, static_cast<int>(std::ceil(r.x1)) - cx0,
+                            static_cast<int>(std::ceil(r.y1)) - cy0};
+        if (!SDL_IntersectRect(&box, &clip, &box)) return std::nullopt;
+    }
+    const SDL_Rect view{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
+    if (!SDL_IntersectRect(&box, &view, &box)) return std::nullopt;
+    return box;
+}
+
+bool SdlPainter::changedAreas(const DrawList& now, const DrawList& before,
+                              std::vector<SDL_Rect>& areas) {
+    if (!(now.background == before.background)) return false;
+    const auto& a = before.commands;
+    const auto& b = now.commands;
+    std::size_t start = 0;
+    while (start < a.size() && start < b.size() && sameDrawing(before, a[start], now, b[start]))
+        ++start;
+    std::size_t end = 0;  // alike at the end, after the start
+    while (end < a.size() - start && end < b.size() - start &&
+           sameDrawing(before, a[a.size() - 1 - end], now, b[b.size() - 1 - end]))
+        ++end;
+    auto add = [&](const DrawList& list, const DrawCommand& c) {
+        if (const auto box = boundsOf(list, c)) areas.push_back(*box);
+    };
+    const std::size_t oldMiddle = a.size() - start - end, newMiddle = b.size() - start - end;
+    for (std::size_t i = 0; i < std::max(oldMiddle, newMiddle); ++i) {
+        const bool inOld = i < oldMiddle, inNew = i < newMiddle;
+        // Side by side in lists of one shape, a command drawn alike changes nothing.
+        if (oldMiddle == newMiddle && sameDrawing(before, a[start + i], now, b[start + i]))
+            continue;
+        if (inOld) add(before, a[start + i]);
+        if (inNew) add(now, b[start + i]);
+    }
+    // Overlapping areas as one; too much changed, and the whole frame is drawn.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < areas.size() && !merged; ++j)
+                if (SDL_HasIntersection(&areas[i], &areas[j])) {
+                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+    }
+    long covered = 0;
+    for (const SDL_Rect& r : areas) covered += static_cast<long>(r.w) * r.h;
+    constexpr double kMostOfTheView = 0.6;
+    constexpr std::size_t kMostAreas = 24;
+    return areas.size() <= kMostAreas &&
+           covered <= kMostOfTheView * ReferenceView::kWidth * ReferenceView::kHeight;
+}
+
+}  // namespace tilltime::sdl

@@ -1,0 +1,142 @@
+// The software painter's copies of its pictures, made ready for blits, and what it lets go of
+// as they stop being drawn.
+#include <algorithm>
+
+#include "backends/sdl/painter_colour.hpp"
+#include "backends/sdl/sdl_painter.hpp"
+#include "backends/sdl/surface_ops.hpp"
+
+namespace tilltime::sdl {
+
+namespace {
+
+// Texts not drawn for this many frames are let go (a clock's old readings, closed panels).
+constexpr std::int64_t kKeepTextFrames = 300;
+// Copies and textures not drawn, and plain pictures not made copies of, for this many frames
+// are let go (the steps of a fade or a pop-in, a picture once it has its copy).
+constexpr std::int64_t kKeepFrames = 60;
+// How often the painter looks for what to let go.
+constexpr std::int64_t kTidyEvery = 30;
+constexpr std::size_t kCopiesPerPicture = 4;
+
+}  // namespace
+
+SdlPainter::Copy& SdlPainter::copyFor(Picture& p, Color color, const SDL_Rect& part, int width,
+                                      int height, float angle, int flip) {
+    for (Copy& c : p.copies)
+        if (sameBytes(c.color, color) && c.width == width && c.height == height &&
+            SDL_RectEquals(&c.part, &part) && c.angle == angle && c.flip == flip)
+            return c;
+    if (p.copies.size() >= kCopiesPerPicture) {
+        auto oldest =
+            std::min_element(p.copies.begin(), p.copies.end(),
+                             [](const Copy& a, const Copy& b) { return a.used < b.used; });
+        p.copies.erase(oldest);
+    }
+    Copy& made = p.copies.emplace_back();
+    made.color = color;
+    made.width = width;
+    made.height = height;
+    made.part = part;
+    made.angle = angle;
+    made.flip = flip;
+    made.used = frame_ - 2;  // not seen before
+    return made;
+}
+
+SDL_Surface* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, int width,
+                                int height) {
+    // At its own size a copy serves every part of the picture; resized, only its own part.
+    const bool resized =
+        width != (part ? part->w : p.width) || height != (part ? part->h : p.height);
+    const SDL_Rect whole{0, 0, p.width, p.height};
+    const SDL_Rect from = resized && part ? *part : whole;
+    if (!resized) width = p.width, height = p.height;
+    Copy& copy = copyFor(p, color, from, width, height, 0, SDL_FLIP_NONE);
+    copy.used = frame_;
+    if (copy.surface) return copy.surface.get();
+    SDL_Surface* base = whiteOf(p);
+    if (!base) return nullptr;
+    SurfacePtr cut, sized;
+    if (resized) {
+        if (part) {
+            cut = cropped(base, from);
+            if (!cut) return nullptr;
+            base = cut.get();
+        }
+        sized = scaled(base, width, height);  // smooth, unlike the renderer's scaling
+        if (!sized) return nullptr;
+        base = sized.get();
+    }
+    copy.surface =
+        tintedCopy(base, {channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
+    return copy.surface.get();
+}
+
+SDL_Surface* SdlPainter::turned(Picture& p, Color color, const SDL_Rect* part, int width,
+                                int height, float angle, int flip) {
+    const SDL_Rect from = part ? *part : SDL_Rect{0, 0, p.width, p.height};
+    Copy& copy = copyFor(p, color, from, width, height, angle, flip);
+    const bool seenLastFrame = copy.used >= frame_ - 1;
+    copy.used = frame_;
+    if (copy.surface || !seenLastFrame) return copy.surface.get();
+    SDL_Surface* white = whiteOf(p);
+    if (!white) return nullptr;
+    SurfacePtr cut = cropped(white, from);
+    SurfacePtr sized = cut ? scaled(cut.get(), width, height) : nullptr;
+    if (!sized) return nullptr;
+    SurfacePtr turnedOver = turnedCopy(sized.get(), angle, (flip & SDL_FLIP_HORIZONTAL) != 0,
+                                       (flip & SDL_FLIP_VERTICAL) != 0);
+    if (!turnedOver) return nullptr;
+    copy.surface = tintedCopy(
+        turnedOver.get(), {channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
+    if (copy.surface) ++turnedCopiesMade_;
+    return copy.surface.get();
+}
+
+void SdlPainter::idle() {
+    ++ticks_;
+    if (ticks_ % kTidyEvery == 0) letGoOfPlainPictures();
+}
+
+void SdlPainter::letGoOfPlainPictures() {
+    auto letGo = [&](Picture& p) {
+        if (!p.holdsWhite || ticks_ - p.whiteUsed <= kKeepFrames) return;
+        p.holdsWhite = false;
+        p.rendered.reset();
+        if (p.sprite >= 0) source_.letGo(p.sprite);
+    };
+    for (Picture& p : sprites_) letGo(p);
+    for (auto& entry : texts_) {
+        letGo(entry.second.fill);
+        letGo(entry.second.outline);
+    }
+}
+
+void SdlPainter::forgetOldPictures() {
+    if (frame_ % kTidyEvery != 0) return;
+    letGoOfPlainPictures();
+    const auto old = [&](std::int64_t used) { return frame_ - used > kKeepFrames; };
+    std::erase_if(texts_,
+                  [&](const auto& entry) { return frame_ - entry.second.used > kKeepTextFrames; });
+    auto tidy = [&](Picture& p) {
+        if (p.texture && old(p.textureUsed)) p.texture.reset();
+        // Once its plain picture is let go, a backdrop keeps its last copy while it lives: out
+        // of view for a while, it comes back without being made again.
+        const Copy* last = nullptr;
+        if (p.opaque && !p.holdsWhite && source_.has(p.sprite))
+            for (const Copy& c : p.copies)
+                if (c.surface && (!last || c.used > last->used)) last = &c;
+        std::vector<Copy> kept;
+        for (Copy& c : p.copies)
+            if (!old(c.used) || &c == last) kept.push_back(std::move(c));
+        p.copies = std::move(kept);
+    };
+    for (Picture& p : sprites_) tidy(p);
+    for (auto& entry : texts_) {
+        tidy(entry.second.fill);
+        tidy(entry.second.outline);
+    }
+}
+
+}  // namespace tilltime::sdl
