@@ -19,18 +19,9 @@ std::string_view logLevelName(LogLevel level) {
     return "info";
 }
 
-int Log::addSink(Sink sink) {
-    sinks_.push_back({nextId_, std::move(sink)});
-    return nextId_++;
-}
-
-void Log::removeSink(int id) {
-    std::erase_if(sinks_, [id](const Entry& e) { return e.id == id; });
-}
-
 void Log::write(LogLevel level, const std::string& message) {
     if (level == LogLevel::Error) ++errors_;
-    for (std::size_t i = 0; i < sinks_.size(); ++i) sinks_[i].sink(level, message);
+    sinks_.call(level, message);
 }
 
 bool LogCapture::contains(std::string_view message) const {

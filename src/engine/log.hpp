@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/listeners.hpp"
+
 namespace tilltime {
 
 enum class LogLevel { Info, Warning, Error };
@@ -17,8 +19,8 @@ class Log {
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
     // Adds a sink and returns its id, for removeSink.
-    int addSink(Sink sink);
-    void removeSink(int id);
+    int addSink(Sink sink) { return sinks_.add(std::move(sink)); }
+    void removeSink(int id) { sinks_.remove(id); }
 
     void info(const std::string& message) { write(LogLevel::Info, message); }
     void warning(const std::string& message) { write(LogLevel::Warning, message); }
@@ -28,12 +30,7 @@ class Log {
     int errorCount() const { return errors_; }
 
   private:
-    struct Entry {
-        int id;
-        Sink sink;
-    };
-    std::vector<Entry> sinks_;
-    int nextId_ = 1;
+    Listeners<Sink> sinks_;
     int errors_ = 0;
 };
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/json.hpp"
+#include "engine/listeners.hpp"
 
 namespace tilltime {
 
@@ -15,17 +14,12 @@ class Trace {
   public:
     using Sink = std::function<void(std::string_view kind, const Json& fields)>;
 
-    int addSink(Sink sink);
-    void removeSink(int id);
-    void emit(std::string_view kind, const Json& fields = {}) const;
+    int addSink(Sink sink) { return sinks_.add(std::move(sink)); }
+    void removeSink(int id) { sinks_.remove(id); }
+    void emit(std::string_view kind, const Json& fields = {}) const { sinks_.call(kind, fields); }
 
   private:
-    struct Entry {
-        int id;
-        Sink sink;
-    };
-    std::vector<Entry> sinks_;
-    int nextId_ = 1;
+    Listeners<Sink> sinks_;
 };
 
 }  // namespace tilltime
