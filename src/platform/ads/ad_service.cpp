@@ -8,15 +8,13 @@
 #include "engine/render/graphics.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/world.hpp"
+#include "platform/one_per_run.hpp"
 
 namespace tilltime {
 
 namespace {
 
-Ref<AdService>& running() {
-    static Ref<AdService> instance;  // the service's own class-wide handle
-    return instance;
-}
+using Running = OnePerRun<AdService>;
 
 constexpr Color kInk = Color::hex(0x2D2A32);
 constexpr Color kMuted = Color::hex(0x5A5862);
@@ -104,16 +102,11 @@ void AdService::describe(OpTable& t) {
 }
 
 AdService* AdService::Instance() {
-    return running().get();
+    return Running::instance();
 }
 
 AdService& AdService::ensure(World& world) {
-    if (AdService* ads = Instance()) return *ads;
-    Object& o = world.createObject("AdService");
-    o.keepAlive();
-    AdService& ads = o.add<AdService>();
-    running() = &ads;  // also while a scene is being built, before it wakes
-    return ads;
+    return Running::ensure(world);
 }
 
 void AdService::setShowBannersAndInterstitials(bool show) {
@@ -133,12 +126,7 @@ void AdService::traceArg(std::string_view op, const std::string& arg) const {
 }
 
 void AdService::awake() {
-    if (running() && running().get() != this) {
-        // One service per run: a second one (a scene that brings its own) steps aside.
-        object().destroy();
-        return;
-    }
-    running() = this;
+    if (!Running::claim(*this)) return;
     Canvas& canvas = object().get<Canvas>() ? *object().get<Canvas>() : object().add<Canvas>();
     canvas.sortingOrder = 1000;
 
@@ -189,7 +177,7 @@ void AdService::awake() {
 }
 
 void AdService::onDestroy() {
-    if (running().get() == this) running().reset();
+    Running::release(*this);
 }
 
 void AdService::setHouseAds(std::vector<HouseAd> ads) {
@@ -371,12 +359,11 @@ void AdService::destroyIconAd(int placement, Object* placeholder) {
 }
 
 int AdService::onRewardedVideoWatched(std::function<void()> handler) {
-    watched_.push_back({nextId_, std::move(handler)});
-    return nextId_++;
+    return watched_.add(std::move(handler));
 }
 
 void AdService::removeRewardedVideoWatched(int id) {
-    std::erase_if(watched_, [id](const Subscriber& s) { return s.id == id; });
+    watched_.remove(id);
 }
 
 void AdService::update() {
@@ -389,8 +376,8 @@ void AdService::update() {
     videoPlaying_ = false;
     trace("rewardedVideoWatched", videoPlacement_);
     refreshOverlays();
-    const std::vector<Subscriber> subscribers = watched_;  // a handler may unsubscribe
-    for (const Subscriber& s : subscribers) s.handler();
+    const auto subscribers = watched_;  // a handler may unsubscribe
+    subscribers.call();
 }
 
 }  // namespace tilltime

@@ -7,6 +7,7 @@
 
 #include "engine/component.hpp"
 #include "engine/handle.hpp"
+#include "engine/listeners.hpp"
 #include "platform/ads/house_ad.hpp"
 
 namespace tilltime {
@@ -100,12 +101,7 @@ class AdService : public Behaviour<AdService> {
     bool videoPlaying_ = false;
     int videoPlacement_ = -1;
     double videoEndsAt_ = 0;
-    struct Subscriber {
-        int id;
-        std::function<void()> handler;
-    };
-    std::vector<Subscriber> watched_;
-    int nextId_ = 1;
+    Listeners<std::function<void()>> watched_;
 };
 
 }  // namespace tilltime

@@ -7,15 +7,13 @@
 
 #include "engine/json.hpp"
 #include "engine/world.hpp"
+#include "platform/one_per_run.hpp"
 
 namespace tilltime {
 
 namespace {
 
-Ref<AnalyticsService>& running() {
-    static Ref<AnalyticsService> instance;  // the service's own class-wide handle
-    return instance;
-}
+using Running = OnePerRun<AnalyticsService>;
 
 // 16 hex digits from the system's entropy: two runs never share an id.
 std::string makeRunId() {
@@ -56,30 +54,21 @@ std::string_view AnalyticsService::statusName(Status status) {
 }
 
 AnalyticsService* AnalyticsService::Instance() {
-    return running().get();
+    return Running::instance();
 }
 
 AnalyticsService& AnalyticsService::ensure(World& world) {
-    if (AnalyticsService* analytics = Instance()) return *analytics;
-    Object& o = world.createObject("AnalyticsService");
-    o.keepAlive();
-    AnalyticsService& analytics = o.add<AnalyticsService>();
-    running() = &analytics;  // also while a scene is being built, before it wakes
-    return analytics;
+    return Running::ensure(world);
 }
 
 AnalyticsService::AnalyticsService() : runId_(makeRunId()) {}
 
 void AnalyticsService::awake() {
-    if (running() && running().get() != this) {
-        object().destroy();  // one service per run
-        return;
-    }
-    running() = this;
+    Running::claim(*this);
 }
 
 void AnalyticsService::onDestroy() {
-    if (running().get() == this) running().reset();
+    Running::release(*this);
 }
 
 void AnalyticsService::writeTo(std::filesystem::path file) {
