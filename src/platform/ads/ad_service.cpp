@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input/key_shortcut.hpp"
 #include "engine/render/assets.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/world.hpp"
 #include "platform/one_per_run.hpp"
+#include "ui_kit/builders.hpp"
 
 namespace tilltime {
 
@@ -16,48 +16,20 @@ namespace {
 
 using Running = OnePerRun<AdService>;
 
-constexpr Color kInk = Color::hex(0x2D2A32);
-constexpr Color kMuted = Color::hex(0x5A5862);
 constexpr double kBannerTurnSeconds = 8;  // each house ad stays this long on the banner
 constexpr double kFadeSeconds = 0.4;
 constexpr double kPopSeconds = 0.3;
 constexpr double kTwoPi = 6.283185307179586;
 
-// A picture from the game's art when it has one, else a plain rectangle. Never a tap target:
-// nothing the ad service draws takes a tap except its own buttons.
-Image& addImage(Object& o, std::string_view sprite, Vec2 size, Color color) {
-    Image& image = o.add<Image>();
-    if (Assets* assets = o.world().findService<Assets>(); assets && assets->has(sprite))
-        image.sprite = assets->sprite(sprite);
-    image.size = size;
-    image.color = color;
-    image.raycastTarget = false;
-    return image;
-}
-
-Text& addText(Object& o, std::string text, int fontSize, Vec2 size, Color color, bool bold = true) {
-    Text& t = o.add<Text>();
-    t.text = std::move(text);
-    t.fontSize = fontSize;
-    t.size = size;
-    t.color = color;
-    t.bold = bold;
-    return t;
-}
-
-Object& child(Object& parent, std::string name, Vec2 at) {
-    Object& o = parent.createChild(std::move(name));
-    o.transform.position = {at.x, at.y, 0};
-    return o;
-}
-
-Button& addButton(Object& o, std::string_view sprite, Vec2 size, AdService& service,
-                  std::string_view op) {
-    Image& image = addImage(o, sprite, size, Color::white());
+// Nothing the ad service draws takes a tap except its own buttons, which call its operations.
+Button& button(Object& parent, std::string name, std::string_view sprite, Vec2 position, Vec2 size,
+               AdService& service, std::string_view op) {
+    Image& image =
+        ui::pictureOrPlain(parent, std::move(name), sprite, position, size, Color::white());
     image.raycastTarget = true;
-    Button& button = o.add<Button>();
-    button.onClick.add(service, op);
-    return button;
+    Button& b = image.object().add<Button>();
+    b.onClick.add(service, op);
+    return b;
 }
 
 void setPicture(Object& o, const std::string& name) {
@@ -131,15 +103,16 @@ void AdService::awake() {
     canvas.sortingOrder = 1000;
 
     // The banner: a strip along the foot of the view, a picture, a headline and a line.
+    const float w = ReferenceView::kWidth;
     const float h = ReferenceView::kHeight;
-    Object& banner = child(object(), "Banner", {0, -h / 2 + 32});
-    addImage(banner, "banner_strip", {ReferenceView::kWidth, 64}, Color::hex(0xECECEC));
-    addImage(child(banner, "Picture", {-596, 0}), "", {54, 54}, Color::white());
-    Text& title = addText(child(banner, "Title", {-176, 12}), "", 25, {760, 30}, kInk);
-    title.align = TextAlign::Left;
-    Text& line = addText(child(banner, "Line", {-176, -14}), "", 20, {760, 26}, kMuted, false);
-    line.align = TextAlign::Left;
-    addText(child(banner, "Badge", {588, 13}), "Ad", 16, {40, 20}, kMuted);
+    Object& banner = ui::pictureOrPlain(object(), "Banner", "banner_strip", {0, -h / 2 + 32},
+                                        {w, 64}, Color::hex(0xECECEC))
+                         .object();
+    ui::pictureOrPlain(banner, "Picture", "", {-596, 0}, {54, 54}, Color::white());
+    ui::label(banner, "Title", "", 25, {-176, 12}, {760, 30}, ui::kInk).align = TextAlign::Left;
+    ui::label(banner, "Line", "", 20, {-176, -14}, {760, 26}, ui::kMuted, false).align =
+        TextAlign::Left;
+    ui::label(banner, "Badge", "Ad", 16, {588, 13}, {40, 20}, ui::kMuted);
 
     // The interstitial and the rewarded video: a card over a veil, the close button in its
     // corner from the first moment.
@@ -147,29 +120,30 @@ void AdService::awake() {
         const bool interstitial = std::string_view(name) == "Interstitial";
         const char* close = interstitial ? "CloseInterstitial" : "CloseRewardedVideo";
         Object& overlay = object().createChild(name);
-        Image& veil = addImage(overlay.createChild("Veil"), "veil", {ReferenceView::kWidth, h},
-                               Color::black().withAlpha(0.6f));
-        veil.raycastTarget = true;  // the game under an ad takes no taps
-        Object& card = overlay.createChild("Card");
-        addImage(card, "panel", {720, 520}, Color::white());
-        addText(child(card, "Title", {0, 212}), "", 38, {520, 70}, Color::white());
-        addText(child(card, "Badge", {-312, 214}), "Ad", 20, {60, 30}, Color::white());
-        addImage(child(card, "Picture", {-172, -6}), "", {240, 240}, Color::white());
-        addText(child(card, "Body", {150, 52}), "", 32, {340, 190}, kInk);
-        Object& closeButton = child(card, "Close", {306, 212});
+        ui::pictureOrPlain(overlay, "Veil", "veil", {0, 0}, {w, h}, Color::black().withAlpha(0.6f))
+            .raycastTarget = true;  // the game under an ad takes no taps
+        Object& card =
+            ui::pictureOrPlain(overlay, "Card", "panel", {0, 0}, {720, 520}, Color::white())
+                .object();
+        ui::label(card, "Title", "", 38, {0, 212}, {520, 70}, Color::white());
+        ui::label(card, "Badge", "Ad", 20, {-312, 214}, {60, 30}, Color::white());
+        ui::pictureOrPlain(card, "Picture", "", {-172, -6}, {240, 240}, Color::white());
+        ui::label(card, "Body", "", 32, {150, 52}, {340, 190}, ui::kInk);
+        Object& closeButton =
+            button(card, "Close", "icon_close", {306, 212}, {112, 112}, *this, close).object();
         closeButton.transform.scale = {0.5f, 0.5f, 1};
-        addButton(closeButton, "icon_close", {112, 112}, *this, close);
         // The keyboard closes them too: the video with Escape, the interstitial with its
         // Continue (Escape stays the game's back key under it).
-        if (!interstitial) closeButton.add<KeyShortcut>().keys = {"Escape"};
+        if (!interstitial) ui::keys(closeButton, {"Escape"});
         if (interstitial) {
-            Object& go = child(card, "Continue", {150, -150});
+            Object& go =
+                button(card, "Continue", "button_primary", {150, -150}, {320, 96}, *this, close)
+                    .object();
             go.transform.scale = {0.85f, 0.85f, 1};
-            addButton(go, "button_primary", {320, 96}, *this, close);
-            go.add<KeyShortcut>().keys = {"Space", "Return"};
-            addText(go.createChild("Label"), "Continue", 34, {300, 80}, kInk);
+            ui::keys(go, {"Space", "Return"});
+            ui::label(go, "Label", "Continue", 34, {0, 0}, {300, 80}, ui::kInk);
         } else {
-            addText(child(card, "Countdown", {150, -150}), "", 24, {400, 90}, kMuted);
+            ui::label(card, "Countdown", "", 24, {150, -150}, {400, 90}, ui::kMuted);
         }
     }
     showOnBanner(houseAd(0));
@@ -237,9 +211,9 @@ void AdService::animate() {
         picture.transform.position.y = 3 * wave(now, 2.2, 0);
         picture.transform.euler.z = 5 * wave(now, 3.1, 0.25f);
         picture.get<Image>()->color = Color::white().withAlpha(fade);
-        banner->find("Title")->get<Text>()->color = kInk.withAlpha(fade);
+        banner->find("Title")->get<Text>()->color = ui::kInk.withAlpha(fade);
         banner->find("Title")->transform.position.x = -176 + 16 * (1 - fade);
-        banner->find("Line")->get<Text>()->color = kMuted.withAlpha(fade);
+        banner->find("Line")->get<Text>()->color = ui::kMuted.withAlpha(fade);
     }
     for (const char* name : {"Interstitial", "RewardedVideo"}) {
         Object* overlay = object().find(name);
@@ -340,12 +314,13 @@ void AdService::showIconAd(int placement, Object* placeholder) {
     if (!placeholder) return;
     if (Object* old = iconAdIn(*placeholder, placement)) old->destroy();  // one tile per slot
     const HouseAd& ad = houseAd(placement);
-    Object& tile = placeholder->createChild("IconAd");
-    addImage(tile, ad.picture, {104, 104}, Color::white());
-    Object& badge = child(tile, "Badge", {36, 42});
-    addImage(badge, "", {34, 20}, kInk.withAlpha(0.75f));
-    addText(badge.createChild("Label"), "Ad", 14, {34, 20}, Color::white());
-    Text& label = addText(child(tile, "Label", {0, -70}), ad.label, 20, {180, 28}, kInk);
+    Object& tile =
+        ui::pictureOrPlain(*placeholder, "IconAd", ad.picture, {0, 0}, {104, 104}, Color::white())
+            .object();
+    Image& badge =
+        ui::pictureOrPlain(tile, "Badge", "", {36, 42}, {34, 20}, ui::kInk.withAlpha(0.75f));
+    ui::label(badge.object(), "Label", "Ad", 14, {0, 0}, {34, 20}, Color::white());
+    Text& label = ui::label(tile, "Label", ad.label, 20, {0, -70}, {180, 28}, ui::kInk);
     label.outline = Color::white();
     const float phase = static_cast<float>(iconAds_.size()) * 0.37f;
     iconAds_.push_back({&tile, placement, phase});

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "scenes/art/palette.hpp"
 #include "scenes/art/svg_asset.hpp"
+#include "ui_kit/palette.hpp"
 
 // A small SVG writer for the shop and interface art. It only emits what the game's SVG
 // rasteriser understands: plain shapes and paths with presentation attributes, groups with

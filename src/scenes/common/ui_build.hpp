@@ -1,25 +1,14 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "engine/render/graphics.hpp"
-#include "engine/ui/button.hpp"
-#include "engine/world.hpp"
-#include "scenes/art/palette.hpp"
+#include "ui_kit/builders.hpp"
 
 namespace tilltime::ui {
 
-// Small builders for scene code: each makes a child object at a position (canvas pixels) with
-// one piece of UI on it and returns what was made.
-
-// The palette's colours the scenes' texts and plain shapes use most.
-inline constexpr Color kInk = art::inkColor(art::ink::outline);
-inline constexpr Color kTomato = art::inkColor(art::ink::tomato);
-inline constexpr Color kSunflower = art::inkColor(art::ink::sunflower);
-inline constexpr Color kSky = art::inkColor(art::ink::sky);
-inline constexpr Color kCream = art::inkColor(art::ink::cream);
+// The scenes build with the UI kit's builders (ui_kit/builders.hpp) and with these, which
+// know the game.
 
 // Prices, totals, the till's and the terminal's screens and the level clock: the shop's
 // figures show in the bold face (wide and easy to read at a glance).
@@ -27,21 +16,6 @@ inline void showAsFigures(Text& text) {
     text.bold = true;
 }
 
-// An image of a named sprite at its native size (or `size` when given).
-Image& image(Object& parent, std::string name, std::string_view sprite, Vec2 position,
-             Vec2 size = {});
-// A picture that only decorates: it never takes a tap, so what lies under it stays live.
-Image& picture(Object& parent, std::string name, std::string_view sprite, Vec2 position,
-               Vec2 size = {});
-// A plain coloured rectangle.
-Image& rect(Object& parent, std::string name, Vec2 position, Vec2 size, Color color);
-Text& label(Object& parent, std::string name, std::string text, int fontSize, Vec2 position,
-            Vec2 size, Color color = kInk, bool bold = true);
-// A button of a named sprite, with an optional label on it; wire `onClick` afterwards.
-Button& button(Object& parent, std::string name, std::string_view sprite, Vec2 position,
-               std::string text = {}, int fontSize = 34);
-// Lets keys press what `o` is (a button, a tile) as a tap would: a KeyShortcut on it.
-void keys(Object& o, std::initializer_list<const char*> names);
 // A pop-in panel: a veil over the whole view, a card of `sprite` with a title in its bar.
 // Returns the card, whose parent (the panel root, inactive) is what the game shows and hides.
 Object& panel(Object& parent, std::string name, std::string_view sprite, std::string title);

@@ -5,13 +5,15 @@
 
 #include "engine/render/color.hpp"
 
-// The house palette, written once: the SVG art takes these as "#RRGGBB" text, and the scenes'
-// drawn UI (texts, plain rectangles) takes the same colours through inkColor().
+// The house palette, written once: the SVG art takes these as "#RRGGBB" text, and the drawn
+// UI of the scenes and of the local ad service (texts, plain rectangles) takes the same colours
+// through inkColor().
 
 namespace tilltime::art {
 
 namespace ink {
 inline constexpr std::string_view outline = "#2D2A32";
+inline constexpr std::string_view muted = "#5A5862";  // the ink of second lines and small print
 inline constexpr std::string_view white = "#FFFFFF";
 inline constexpr std::string_view cream = "#FFF4E0";
 inline constexpr std::string_view creamShade = "#F6E4C6";
