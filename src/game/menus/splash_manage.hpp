@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/component.hpp"
 #include "engine/handle.hpp"
+#include "game/menus/consent_prompt.hpp"
 
 namespace tilltime {
 
@@ -13,7 +13,7 @@ class Object;
 // and opens the main menu by name. In a later scene (the main menu) it hides the splash's
 // background and shows the privacy button; an answer there is kept and handed to the ad
 // service at once, and no scene is loaded.
-class SplashManage : public Behaviour<SplashManage> {
+class SplashManage : public Behaviour<SplashManage, ConsentPrompt> {
   public:
     static constexpr std::string_view kType = "SplashManage";
     static void describe(OpTable& t);
@@ -22,21 +22,15 @@ class SplashManage : public Behaviour<SplashManage> {
     static constexpr std::string_view kTestDeviceID = "7C3E19A4B2D84F06A9E5C1D7380B6F2E";
 
     std::string MainMenuName;
-    Ref<Object> TermsPanel;
     Ref<Object> PrivacyButton;
-    Ref<Object> Background;
 
-    void OnClickYes();
-    void OnClickNo();
     void LoadNextScene();
 
     void start() override;
 
   private:
-    bool inFirstScene() const;
-    void answer(bool yes);
-    void initialiseAds() const;
-    bool userConsent = false;
+    void goOn() override;
+    void showInLaterScene() override;
 };
 
 }  // namespace tilltime

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/component.hpp"
 #include "engine/handle.hpp"
+#include "game/menus/consent_prompt.hpp"
 
 namespace tilltime {
 
@@ -13,29 +13,23 @@ class Object;
 // keeps the answer; on every launch it starts the ad service with it, shows the logo through a
 // timed sequence and moves on to the scene after it in the build order. In a later scene it
 // only takes a new answer for the same panel.
-class UserConsentManager : public Behaviour<UserConsentManager> {
+class UserConsentManager : public Behaviour<UserConsentManager, ConsentPrompt> {
   public:
     static constexpr std::string_view kType = "UserConsentManager";
     static void describe(OpTable& t);
 
-    Ref<Object> TermsPanel;
-    Ref<Object> Background;
     Ref<Object> logo;
     std::string testDeviceID;
 
-    void OnClickYes();
-    void OnClickNo();
     void LoadNextScene();
 
     void start() override;
 
   private:
-    bool inFirstScene() const;
-    void answer(bool yes);
-    void logConsent() const;
-    void initialiseAds() const;
-    void startSplash();
-    bool userConsent = false;
+    // Logs the consent each time it is known.
+    void consentKnown() const override;
+    // The logo through a timed sequence, then the next scene.
+    void goOn() override;
 };
 
 }  // namespace tilltime
