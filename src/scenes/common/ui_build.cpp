@@ -1,7 +1,7 @@
 #include "scenes/common/ui_build.hpp"
 
-#include "engine/tween/tweener.hpp"
 #include "game/presentation/pop_in.hpp"
+#include "scenes/common/motion_build.hpp"
 
 namespace tilltime::ui {
 
@@ -13,12 +13,10 @@ Object& panel(Object& parent, std::string name, std::string_view sprite, std::st
     const float barY = card.size.y / 2 - 46;
     label(card.object(), "Title", std::move(title), 44, {0, barY}, {card.size.x - 60, 80},
           Color::white());
-    TweenScale& pop = card.object().add<TweenScale>();
-    pop.from = {0.6f, 0.6f, 1};
-    pop.to = {1, 1, 1};
-    pop.duration = 0.35f;
-    pop.ease = Ease::BackOut;
-    pop.ignoreTimeScale = true;  // the pause panel pops in while the game is frozen
+    // The pause panel pops in while the game is frozen.
+    tween<TweenScale>(
+        card.object(), {0.6f, 0.6f, 1}, {1, 1, 1},
+        {.seconds = 0.35f, .ease = Ease::BackOut, .ignoreTimeScale = true, .playing = true});
     card.object().add<PopIn>();
     root.setActive(false);
     return card.object();
