@@ -50,6 +50,34 @@ inline constexpr std::string_view greyShade = "#9D9BA6";
 inline constexpr std::string_view greyLight = "#E6E5EA";
 inline constexpr std::string_view steel = "#B8C3CE";
 inline constexpr std::string_view steelShade = "#8595A5";
+// Colours of single pictures: the shop front, props, scenery, till and icons.
+inline constexpr std::string_view peach = "#FFB27A";
+inline constexpr std::string_view coral = "#FF8C6E";
+inline constexpr std::string_view brick = "#E9A07A";
+inline constexpr std::string_view brickShade = "#D5835E";
+inline constexpr std::string_view glass = "#CDEFFA";
+inline constexpr std::string_view glassShade = "#9FD9EE";
+inline constexpr std::string_view paper = "#FFFDF7";
+inline constexpr std::string_view rule = "#CFE6F2";
+inline constexpr std::string_view gloveShade = "#E2DEE9";
+inline constexpr std::string_view stripe = "#FBEBD2";
+inline constexpr std::string_view grout = "#E8D3B0";
+inline constexpr std::string_view pot = "#E07B4F";
+inline constexpr std::string_view potShade = "#B85A35";
+inline constexpr std::string_view lampGlow = "#FFF1B8";
+inline constexpr std::string_view keyFace = "#F8F5EF";
+inline constexpr std::string_view keyShade = "#CBC2B2";
+inline constexpr std::string_view displayShade = "#93D8A1";
+inline constexpr std::string_view trayInside = "#23262B";
+inline constexpr std::string_view leather = "#A8683B";
+inline constexpr std::string_view leatherShade = "#7E4A26";
+inline constexpr std::string_view leatherLight = "#C98B5A";
+inline constexpr std::string_view note = "#A9E3B0";
+inline constexpr std::string_view noteShade = "#5FAF6D";
+inline constexpr std::string_view noteLight = "#DDF6E0";
+inline constexpr std::string_view skin = "#F6C9A0";
+inline constexpr std::string_view skinShade = "#E0A47A";
+inline constexpr std::string_view hair = "#6B4226";
 }  // namespace ink
 
 // The ink outline width at reference size.

@@ -9,13 +9,6 @@
 namespace tilltime::art {
 namespace {
 
-constexpr std::string_view kPeach = "#FFB27A";
-constexpr std::string_view kCoral = "#FF8C6E";
-constexpr std::string_view kBrick = "#E9A07A";
-constexpr std::string_view kBrickShade = "#D5835E";
-constexpr std::string_view kGlass = "#CDEFFA";
-constexpr std::string_view kGlassShade = "#9FD9EE";
-
 Point onCircle(Point o, double r, double degrees) {
     const double a = degrees * std::numbers::pi / 180;
     return {o.x + r * std::sin(a), o.y - r * std::cos(a)};
@@ -26,8 +19,8 @@ SvgAsset splashGradient() {
     Canvas c(1280, 720);
     const std::string warm = c.linearGradient({0, 0}, {0, 1},
                                               {{0, std::string(ink::sunflowerLight)},
-                                               {0.55, std::string(kPeach)},
-                                               {1, std::string(kCoral)}});
+                                               {0.55, std::string(ink::peach)},
+                                               {1, std::string(ink::coral)}});
     c.rect(0, 0, 1280, 720, 0, solid(warm));
     const Point centre{640, 300};
     for (int i = 0; i < 16; ++i) {
@@ -119,7 +112,7 @@ void awning(Canvas& c, double left, double right, double top, double bottom, int
 void shopWindow(Canvas& c, double x, double y, double w, double h) {
     c.rect(x - 16, y - 16, w + 32, h + 40, 14, inked(ink::woodShade));
     c.rect(x - 10, y - 10, w + 20, h + 20, 10, solid(ink::wood));
-    c.rect(x, y, w, h, 6, solid(kGlass));
+    c.rect(x, y, w, h, 6, solid(ink::glass));
     static constexpr std::string_view kGoods[] = {ink::tomato, ink::sunflower, ink::green,
                                                   ink::sky,    "#B07CE8",      ink::wood};
     const int rows = 3;
@@ -147,7 +140,7 @@ void door(Canvas& c, double x, double y, double w, double h) {
     c.rect(x - 14, y - 14, w + 28, h + 14, 12, inked(ink::woodShade));
     c.rect(x, y, w, h, 8, inked(ink::teal));
     c.rect(x + w - 16, y, 16, h, 0, solid(ink::tealShade, 0.6));
-    c.rect(x + 20, y + 22, w - 40, h * 0.45, 8, inked(kGlass));
+    c.rect(x + 20, y + 22, w - 40, h * 0.45, 8, inked(ink::glass));
     c.polygon({{x + 34, y + 22}, {x + 58, y + 22}, {x + 30, y + 22 + h * 0.45}, {x + 20, y + 90}},
               solid(ink::white, 0.35));
     c.rect(x + 20, y + 34 + h * 0.45, w - 40, h * 0.3, 8, stroke(ink::tealShade, 4));
@@ -182,11 +175,11 @@ SvgAsset shopFront() {
     c.rect(0, 0, 1280, 80, 0, solid(sky));
     // The façade: a brick band at the top, cream plaster below, wood trims.
     c.rect(0, 20, 1280, 620, 0, solid(ink::cream));
-    c.rect(0, 20, 1280, 60, 0, solid(kBrick));
+    c.rect(0, 20, 1280, 60, 0, solid(ink::brick));
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 33; ++i) {
             const double x = i * 40 - (row % 2) * 20;
-            c.rect(x + 2, 22 + row * 20, 36, 16, 3, solid(kBrickShade, 0.55));
+            c.rect(x + 2, 22 + row * 20, 36, 16, 3, solid(ink::brickShade, 0.55));
         }
     c.rect(0, 8, 1280, 20, 4, inked(ink::woodShade));
     for (int i = 0; i < 17; ++i) c.rect(i * 80.0 + 30, 290, 4, 330, 2, solid(ink::creamShade));
@@ -195,10 +188,10 @@ SvgAsset shopFront() {
     door(c, 880, 250, 170, 370);
     // A small window beside the door.
     c.rect(1090, 270, 140, 150, 8, inked(ink::woodShade));
-    c.rect(1102, 282, 116, 126, 6, inked(kGlass));
+    c.rect(1102, 282, 116, 126, 6, inked(ink::glass));
     c.line({1160, 282}, {1160, 408}, stroke(ink::woodShade, 6));
     c.line({1102, 345}, {1218, 345}, stroke(ink::woodShade, 6));
-    c.rect(1102, 282, 116, 20, 0, solid(kGlassShade, 0.6));
+    c.rect(1102, 282, 116, 20, 0, solid(ink::glassShade, 0.6));
     // Skirting, pavement and kerb.
     c.rect(0, 610, 1280, 22, 0, solid(ink::woodShade));
     c.rect(0, 632, 1280, 88, 0, solid(ink::tile));

@@ -12,10 +12,6 @@
 namespace tilltime::art::parts {
 namespace {
 
-constexpr std::string_view kPaper = "#FFFDF7";
-constexpr std::string_view kRule = "#CFE6F2";
-constexpr std::string_view kGloveShade = "#E2DEE9";
-
 // A metal tube along `points`: a dark outline, the steel body and a thin highlight.
 void tube(Canvas& c, const std::vector<Point>& points, double width,
           std::string_view colour = ink::steel) {
@@ -130,9 +126,9 @@ SvgAsset orderSlip() {
     c.beginGroup(translate(5, 7));
     c.path(paper.str(), solid(ink::outline, 0.15));
     c.endGroup();
-    c.path(paper.str(), inked(kPaper));
+    c.path(paper.str(), inked(ink::paper));
     for (double y = 92; y < 330; y += 34) {
-        c.line({24, y}, {276, y}, stroke(kRule, 2));
+        c.line({24, y}, {276, y}, stroke(ink::rule, 2));
     }
     c.line({52, 30}, {52, 334}, stroke(ink::tomatoLight, 2));
     c.rect(16, 24, 268, 44, 0, solid(ink::tomato));
@@ -221,10 +217,10 @@ SvgAsset hand() {
     c.endGroup();
     c.path(glove.str(), solid(ink::white));
     // Soft shading on the far side of the finger and under the fist.
-    c.line({52, 16}, {52, 54}, stroke(kGloveShade, 5));
+    c.line({52, 16}, {52, 54}, stroke(ink::gloveShade, 5));
     PathBuilder underside;
     underside.moveTo({60, 108}).quadTo({88, 110}, {96, 88});
-    c.path(underside.str(), stroke(kGloveShade, 6));
+    c.path(underside.str(), stroke(ink::gloveShade, 6));
     // Folded fingers and the thumb's edge.
     for (double y : {70.0, 86.0}) {
         PathBuilder fold;

@@ -11,17 +11,11 @@
 namespace tilltime::art::parts {
 namespace {
 
-constexpr std::string_view kStripe = "#FBEBD2";
-constexpr std::string_view kGrout = "#E8D3B0";
-constexpr std::string_view kPot = "#E07B4F";
-constexpr std::string_view kPotShade = "#B85A35";
-constexpr std::string_view kLampGlow = "#FFF1B8";
-
 // Cream wallpaper with soft vertical stripes.
 void wallpaper(Canvas& c, double x, double y, double w, double h) {
     c.rect(x, y, w, h, 0, solid(ink::cream));
     for (double sx = x + 20; sx < x + w; sx += 64) {
-        c.rect(sx, y, 26, h, 0, solid(kStripe));
+        c.rect(sx, y, 26, h, 0, solid(ink::stripe));
     }
 }
 
@@ -48,9 +42,9 @@ void floorTiles(Canvas& c, double top, double w, double h) {
         } else {
             c.rect(x, rowSplit, 96, top + h - rowSplit, 0, solid(ink::tileShade));
         }
-        c.line({x, top}, {x, top + h}, stroke(kGrout, 3));
+        c.line({x, top}, {x, top + h}, stroke(ink::grout, 3));
     }
-    c.line({0, rowSplit}, {w, rowSplit}, stroke(kGrout, 3));
+    c.line({0, rowSplit}, {w, rowSplit}, stroke(ink::grout, 3));
     c.rect(0, top, w, 10, 0, solid(ink::outline, 0.12));
     c.line({0, top}, {w, top}, stroke(ink::outline, 3));
 }
@@ -66,8 +60,8 @@ void ceilingBeam(Canvas& c, double w) {
 
 void pendantLamp(Canvas& c, double x, double cordTop, double cordLength) {
     const double domeTop = cordTop + cordLength;
-    c.circle({x, domeTop + 40}, 90, solid(kLampGlow, 0.18));
-    c.circle({x, domeTop + 40}, 60, solid(kLampGlow, 0.25));
+    c.circle({x, domeTop + 40}, 90, solid(ink::lampGlow, 0.18));
+    c.circle({x, domeTop + 40}, 60, solid(ink::lampGlow, 0.25));
     c.line({x, cordTop}, {x, domeTop}, stroke(ink::outline, 3));
     c.rect(x - 8, domeTop - 6, 16, 10, 3, inked(ink::charcoal, 2.5));
     PathBuilder dome;
@@ -75,7 +69,7 @@ void pendantLamp(Canvas& c, double x, double cordTop, double cordLength) {
         .cubicTo({x - 44, domeTop + 6}, {x - 20, domeTop}, {x, domeTop})
         .cubicTo({x + 20, domeTop}, {x + 44, domeTop + 6}, {x + 46, domeTop + 38})
         .close();
-    c.circle({x, domeTop + 40}, 14, inked(kLampGlow, 2.5));
+    c.circle({x, domeTop + 40}, 14, inked(ink::lampGlow, 2.5));
     c.path(dome.str(), solid(ink::sunflower));
     PathBuilder domeShade;
     domeShade.moveTo({x + 10, domeTop + 2})
@@ -133,14 +127,14 @@ void plant(Canvas& c, Point base, double size) {
                {base.x + halfTop, potTop + 14 * size},
                {base.x + halfBottom, base.y},
                {base.x - halfBottom, base.y}},
-              inked(kPot));
+              inked(ink::pot));
     c.polygon({{base.x + halfTop * 0.45, potTop + 14 * size},
                {base.x + halfTop - 2, potTop + 14 * size},
                {base.x + halfBottom - 2, base.y - 2},
                {base.x + halfBottom * 0.4, base.y - 2}},
-              solid(kPotShade));
+              solid(ink::potShade));
     c.rect(base.x - halfTop - 6 * size, potTop, (halfTop + 6 * size) * 2, 20 * size, 6 * size,
-           inked(kPot));
+           inked(ink::pot));
     c.rect(base.x - halfTop, potTop + 4 * size, halfTop * 0.8, 5 * size, 2.5 * size,
            solid(ink::tomatoLight, 0.8));
 }

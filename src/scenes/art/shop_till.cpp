@@ -13,17 +13,6 @@
 namespace tilltime::art::parts {
 namespace {
 
-constexpr std::string_view kKeyFace = "#F8F5EF";
-constexpr std::string_view kKeyShade = "#CBC2B2";
-constexpr std::string_view kDisplayShade = "#93D8A1";
-constexpr std::string_view kTrayInside = "#23262B";
-constexpr std::string_view kLeather = "#A8683B";
-constexpr std::string_view kLeatherShade = "#7E4A26";
-constexpr std::string_view kLeatherLight = "#C98B5A";
-constexpr std::string_view kNote = "#A9E3B0";
-constexpr std::string_view kNoteShade = "#5FAF6D";
-constexpr std::string_view kNoteLight = "#DDF6E0";
-
 // The till: a display head on the left, a receipt printer on the right and the keypad
 // plate on the body below. Digits and keys are drawn on top by the game.
 SvgAsset tillBody() {
@@ -47,7 +36,7 @@ SvgAsset tillBody() {
     c.rect(L::kDisplay.x - 10, 13, L::kDisplay.w + 20, 5, 2.5, solid(ink::charcoalLight));
     outlineRect(c, L::kDisplay.x - 22, 8, L::kDisplay.w + 44, 122, 20);
     c.rect(L::kDisplay.x, L::kDisplay.y, L::kDisplay.w, L::kDisplay.h, 10, solid(ink::display));
-    c.rect(L::kDisplay.x, L::kDisplay.y, L::kDisplay.w, 9, 5, solid(kDisplayShade));
+    c.rect(L::kDisplay.x, L::kDisplay.y, L::kDisplay.w, 9, 5, solid(ink::displayShade));
     outlineRect(c, L::kDisplay.x, L::kDisplay.y, L::kDisplay.w, L::kDisplay.h, 10);
     // Receipt printer with a strip of paper coming out of its slot.
     c.rect(318, 74, 84, 78, 14, inked(ink::charcoalLight));
@@ -66,7 +55,7 @@ SvgAsset tillBody() {
     for (double y = 40; y < 80; y += 10) {
         c.line({346, y}, {y < 60 ? 374.0 : 364.0, y}, stroke(ink::greyShade, 2.5));
     }
-    c.rect(330, 84, 60, 10, 5, inked(kTrayInside, 2.5));
+    c.rect(330, 84, 60, 10, 5, inked(ink::trayInside, 2.5));
     // A power light and a sunflower brand stripe.
     c.circle({380, 168}, 6, inked(ink::green, 2));
     c.rect(40, 150, 90, 8, 4, solid(ink::sunflower));
@@ -100,7 +89,7 @@ SvgAsset drawer() {
     using L = DrawerLayout;
     Canvas c(640, 220);
     c.rect(4, 8, 632, 208, 20, inked(ink::charcoal));
-    c.rect(18, 20, 604, 160, 12, solid(kTrayInside));
+    c.rect(18, 20, 604, 160, 12, solid(ink::trayInside));
     // Note tray (no clip across it: the change owed is written there).
     const double noteW = 236;
     const double top = 34;
@@ -120,7 +109,7 @@ SvgAsset drawer() {
     c.rect(4, 178, 632, 38, 14, solid(ink::charcoalLight));
     c.rect(16, 182, 608, 5, 2.5, solid(ink::white, 0.18));
     outlineRect(c, 4, 178, 632, 38, 14);
-    c.rect(270, 192, 100, 12, 6, inked(kTrayInside, 2.5));
+    c.rect(270, 192, 100, 12, 6, inked(ink::trayInside, 2.5));
     outlineRect(c, 4, 8, 632, 208, 20);
     return c.finish("drawer");
 }
@@ -182,16 +171,16 @@ std::vector<Point> wave(double x0, double x1, double y, double amplitude, double
 SvgAsset note10() {
     Canvas c(180, 90);
     c.rect(3, 5, 174, 82, 8, solid(ink::outline, 0.15));
-    c.rect(3, 3, 174, 82, 8, inked(kNote));
-    c.rect(11, 10, 158, 68, 5, stroke(kNoteShade, 2));
+    c.rect(3, 3, 174, 82, 8, inked(ink::note));
+    c.rect(11, 10, 158, 68, 5, stroke(ink::noteShade, 2));
     for (int i = 0; i < 3; ++i) {
-        c.polyline(wave(16, 52, 26 + i * 16, 3, 18), stroke(kNoteShade, 1.5));
-        c.polyline(wave(128, 164, 26 + i * 16, 3, 18), stroke(kNoteShade, 1.5));
+        c.polyline(wave(16, 52, 26 + i * 16, 3, 18), stroke(ink::noteShade, 1.5));
+        c.polyline(wave(128, 164, 26 + i * 16, 3, 18), stroke(ink::noteShade, 1.5));
     }
-    c.ellipse({90, 44}, 34, 26, solid(kNoteLight));
-    c.ellipse({90, 44}, 34, 26, stroke(kNoteShade, 2));
+    c.ellipse({90, 44}, 34, 26, solid(ink::noteLight));
+    c.ellipse({90, 44}, 34, 26, stroke(ink::noteShade, 2));
     for (Point p : {Point{22, 20}, Point{158, 20}, Point{22, 68}, Point{158, 68}}) {
-        c.circle(p, 6, inked(kNoteLight, 1.5));
+        c.circle(p, 6, inked(ink::noteLight, 1.5));
     }
     return c.finish("note10");
 }
@@ -200,9 +189,9 @@ SvgAsset wallet() {
     Canvas c(260, 180);
     // Opened flat: the card side on the left, the note pocket on the right.
     c.rect(8, 16, 248, 160, 18, solid(ink::outline, 0.15));
-    c.rect(4, 10, 248, 160, 18, inked(kLeather));
-    c.rect(122, 12, 12, 156, 0, solid(kLeatherShade));
-    c.rect(12, 18, 232, 144, 12, Paint{"none", std::string(kLeatherLight), 2, 1, "6 5"});
+    c.rect(4, 10, 248, 160, 18, inked(ink::leather));
+    c.rect(122, 12, 12, 156, 0, solid(ink::leatherShade));
+    c.rect(12, 18, 232, 144, 12, Paint{"none", std::string(ink::leatherLight), 2, 1, "6 5"});
     // Cards peeking out of three slots.
     static const std::string_view kCards[] = {ink::sky, ink::sunflower, ink::tomato};
     for (int i = 0; i < 3; ++i) {
@@ -215,15 +204,15 @@ SvgAsset wallet() {
             .lineTo({118, y + 30})
             .lineTo({16, y + 30})
             .close();
-        c.path(pocket.str(), inked(i % 2 == 0 ? kLeatherLight : kLeather, 2.5));
+        c.path(pocket.str(), inked(i % 2 == 0 ? ink::leatherLight : ink::leather, 2.5));
     }
     // A note standing up in the note pocket and a snap-button coin pocket.
-    c.rect(146, 22, 92, 70, 6, inked(kNote, 2.5));
-    c.ellipse({192, 46}, 18, 13, solid(kNoteLight));
-    c.rect(152, 28, 80, 58, 4, stroke(kNoteShade, 1.5));
-    c.rect(140, 60, 104, 100, 12, inked(kLeatherLight));
+    c.rect(146, 22, 92, 70, 6, inked(ink::note, 2.5));
+    c.ellipse({192, 46}, 18, 13, solid(ink::noteLight));
+    c.rect(152, 28, 80, 58, 4, stroke(ink::noteShade, 1.5));
+    c.rect(140, 60, 104, 100, 12, inked(ink::leatherLight));
     c.rect(148, 70, 88, 6, 3, solid(ink::white, 0.25));
-    c.rect(140, 118, 104, 42, 12, inked(kLeather));
+    c.rect(140, 118, 104, 42, 12, inked(ink::leather));
     c.circle({192, 128}, 7, inked(ink::steel, 2));
     c.rect(4, 10, 248, 160, 18, stroke(ink::outline, kOutline));
     return c.finish("wallet");
@@ -233,7 +222,7 @@ SvgAsset wallet() {
 
 void addTill(SvgAssets& out) {
     out.push_back(tillBody());
-    const KeyLook normal{kKeyFace, kKeyShade, ink::white, false};
+    const KeyLook normal{ink::keyFace, ink::keyShade, ink::white, false};
     const KeyLook lit{ink::sunflower, ink::sunflowerShade, ink::sunflowerLight, true};
     out.push_back(tillKey("till_key", 96, normal));
     out.push_back(tillKey("till_key_wide", 200, normal));

@@ -11,10 +11,6 @@
 namespace tilltime::art::parts {
 namespace {
 
-constexpr std::string_view kSkin = "#F6C9A0";
-constexpr std::string_view kSkinShade = "#E0A47A";
-constexpr std::string_view kHair = "#6B4226";
-
 // A glyph is drawn twice with the same shapes: first fat and dark (its outline), then
 // white on top, so overlapping parts merge into one outlined sign.
 struct Pen {
@@ -276,17 +272,17 @@ SvgAsset customerIcon() {
     PathBuilder body;
     body.moveTo({12, 56}).quadTo({14, 38}, {32, 38}).quadTo({50, 38}, {52, 56}).close();
     c.path(body.str(), inked(ink::tomato, 2.5));
-    c.circle({32, 26}, 12, inked(kSkin, 2.5));
+    c.circle({32, 26}, 12, inked(ink::skin, 2.5));
     PathBuilder hair;
     hair.moveTo({20, 25})
         .quadTo({20, 12}, {32, 13})
         .quadTo({45, 13}, {44, 25})
         .quadTo({37, 17}, {20, 25})
         .close();
-    c.path(hair.str(), inked(kHair, 2.5));
+    c.path(hair.str(), inked(ink::hair, 2.5));
     c.circle({28, 28}, 1.8, solid(ink::outline));
     c.circle({36, 28}, 1.8, solid(ink::outline));
-    c.ellipse({32, 34}, 4, 1.5, solid(kSkinShade));
+    c.ellipse({32, 34}, 4, 1.5, solid(ink::skinShade));
     return c.finish("customer_icon");
 }
 
