@@ -109,10 +109,12 @@ class GamePlayScene : public ::testing::Test {
         waitUntil([&] { return w.scenes().activeName() == name; }, "the " + name + " scene");
         frames(1);  // its components have started
     }
-    // Scenes loaded so far, to wait for a scene that loads itself again.
+    // Scenes loaded so far, to wait for a scene that loads itself again: `name`, loaded after
+    // the first `loads` loads.
     int scenesLoaded() const { return *sceneLoads_; }
     void waitForSceneLoadsPast(int loads, const std::string& name) {
-        waitUntil([&] { return scenesLoaded() > loads; }, "the " + name + " scene to load again");
+        waitUntil([&] { return scenesLoaded() > loads && w.scenes().activeName() == name; },
+                  "the " + name + " scene to load again");
         frames(1);
     }
     // The customer on stage stands at their spot in the aisle, where Next takes a tap.
