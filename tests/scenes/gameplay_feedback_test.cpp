@@ -19,18 +19,6 @@ namespace {
 
 class GamePlayFeedback : public GamePlayScene {
   protected:
-    GamePlayFeedback() {
-        soundSink = w.trace().addSink([this](std::string_view kind, const Json& fields) {
-            if (kind == "sound") sounds.push_back(fields.str());
-        });
-    }
-    ~GamePlayFeedback() override { w.trace().removeSink(soundSink); }
-
-    int soundsOf(const std::string& clip) const {
-        int n = 0;
-        for (const std::string& s : sounds) n += s.find("\"clip\":\"" + clip + "\"") != s.npos;
-        return n;
-    }
     int linesOf(const std::string& line) const {
         int n = 0;
         for (const std::string& l : logLines) n += l == line;
@@ -58,9 +46,6 @@ class GamePlayFeedback : public GamePlayScene {
         for (const Ref<Image>& slot : main->ItemsInOrderList) out << slot->sprite.get() << ',';
         return out.str();
     }
-
-    std::vector<std::string> sounds;
-    int soundSink = 0;
 };
 
 enum class Wrong {

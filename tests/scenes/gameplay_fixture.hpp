@@ -47,10 +47,13 @@ class GamePlayScene : public ::testing::Test {
             if (level == LogLevel::Error) errors.push_back(message);
             logLines.push_back(message);
         });
-        // The world outlives this class's fields: the sink keeps its own share of the count.
-        w.trace().addSink([loads = sceneLoads_](std::string_view kind, const Json&) {
-            if (kind == "scene") ++*loads;
-        });
+        // The world outlives this class's fields and still sounds as it goes: the sink keeps
+        // its own share of what it writes to.
+        w.trace().addSink(
+            [loads = sceneLoads_, heard = heard_](std::string_view kind, const Json& fields) {
+                if (kind == "scene") ++*loads;
+                if (kind == "sound") heard->push_back(fields.str());
+            });
         registerScenes(w.scenes());
     }
 
@@ -163,6 +166,13 @@ class GamePlayScene : public ::testing::Test {
     }
     void waitForPanel(const std::string& path) {
         waitUntil([&] { return panelUp(path); }, "the panel " + path);
+    }
+
+    // How many of the sounds so far played `clip`.
+    int soundsOf(const std::string& clip) const {
+        int n = 0;
+        for (const std::string& s : sounds) n += s.find("\"clip\":\"" + clip + "\"") != s.npos;
+        return n;
     }
 
     Object& at(const std::string& path) {
@@ -326,6 +336,8 @@ class GamePlayScene : public ::testing::Test {
     std::vector<std::string> errors;
     std::vector<std::string> logLines;
     std::shared_ptr<int> sceneLoads_ = std::make_shared<int>(0);
+    std::shared_ptr<std::vector<std::string>> heard_ = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string>& sounds = *heard_;  // the trace's sound lines, in order
 };
 
 }  // namespace tilltime::test

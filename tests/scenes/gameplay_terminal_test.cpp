@@ -42,19 +42,13 @@ int goodsOfLevel(int level) {
 class GamePlayTerminal : public GamePlayScene {
   protected:
     GamePlayTerminal() {
-        soundSink = w.trace().addSink([this](std::string_view kind, const Json& fields) {
-            if (kind == "sound") sounds.push_back(fields.str());
-        });
         // The terminal logs "Here" at the contact of a payment object.
         logSink = w.log().addSink([this](LogLevel, const std::string& message) {
             if (message == "Here") contactAt = w.time().time;
         });
     }
-    // The world outlives what these sinks fill: it still sounds and logs as it goes.
-    ~GamePlayTerminal() override {
-        w.trace().removeSink(soundSink);
-        w.log().removeSink(logSink);
-    }
+    // The world outlives what this sink fills: it still logs as it goes.
+    ~GamePlayTerminal() override { w.log().removeSink(logSink); }
 
     int customers() const { return main->levelsArray[Constants::LevelNumber - 1].totalCustomer; }
 
@@ -132,17 +126,10 @@ class GamePlayTerminal : public GamePlayScene {
 
     Object& part(const std::string& path) { return *terminal->object().find(path); }
     Image& patienceBar() { return *main->health->child(0)->get<Image>(); }
-    int soundsOf(const std::string& clip) const {
-        int n = 0;
-        for (const std::string& s : sounds) n += s.find("\"clip\":\"" + clip + "\"") != s.npos;
-        return n;
-    }
 
     PaymentChoice* choice = nullptr;
     PaymentMethod* terminal = nullptr;
-    std::vector<std::string> sounds;
     double contactAt = -1;
-    int soundSink = 0;
     int logSink = 0;
 };
 

@@ -19,14 +19,6 @@ using Lines = std::vector<std::string>;
 
 class Keyboard : public GamePlayScene {
   protected:
-    Keyboard() {
-        // The world outlives this class's fields and still sounds as it goes: the sink keeps
-        // its own share of what it writes to.
-        w.trace().addSink([heard = heard_](std::string_view kind, const Json& fields) {
-            if (kind == "sound") heard->push_back(fields.str());
-        });
-    }
-
     // The first customer (good 3) at the counter, their good not yet rung up.
     void toTheCounter() {
         open(1, {3, 15});
@@ -42,9 +34,6 @@ class Keyboard : public GamePlayScene {
             if (line == "First Input Matched" || line == "Second Input Matched") ++n;
         return n;
     }
-
-    std::shared_ptr<Lines> heard_ = std::make_shared<Lines>();
-    Lines& sounds = *heard_;
 };
 
 class TillKeys : public Keyboard, public ::testing::WithParamInterface<int> {};

@@ -20,16 +20,6 @@ constexpr int kLevels = 20;
 
 class LevelGridScene : public GamePlayScene {
   protected:
-    LevelGridScene() {
-        // The world outlives this part of the fixture and still sounds as it goes: the counts
-        // are shared with the sink, not held by it.
-        w.trace().addSink([sounds = sounds](std::string_view kind, const Json& fields) {
-            if (kind != "sound") return;
-            sounds->clicks += fields.str().find("\"click\"") != std::string::npos;
-            sounds->ticks += fields.str().find("\"key\"") != std::string::npos;
-        });
-    }
-
     // Opens the grid; `keepUnlocked` is the first-run count the scene is given.
     void openGrid(std::optional<int> keepUnlocked = std::nullopt) {
         ASSERT_TRUE(w.scenes().load("LevelSelection"));
@@ -55,13 +45,8 @@ class LevelGridScene : public GamePlayScene {
     bool loadingShown() { return active("/LoadingScreen"); }
 
     LevelSelectionManager* manager = nullptr;
-    struct Sounds {
-        int clicks = 0;
-        int ticks = 0;
-    };
-    std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
-    int clicks() const { return sounds->clicks; }
-    int ticks() const { return sounds->ticks; }
+    int clicks() const { return soundsOf("click"); }
+    int ticks() const { return soundsOf("key"); }
 };
 
 // --- the grid from the stored progress ---

@@ -23,18 +23,15 @@ class SettingsScene : public GamePlayScene {
     SettingsScene() {
         // The world outlives this class's fields and still sounds as it goes: the sink keeps
         // its own share of what it writes to.
-        w.trace().addSink(
-            [heard = heard_, seen = seen_, this](std::string_view kind, const Json& fields) {
-                if (kind == "sound") heard->push_back(fields.str());
-                if (kind == "scene") seen->push_back(w.scenes().activeName());
-            });
+        w.trace().addSink([seen = seen_, this](std::string_view kind, const Json&) {
+            if (kind == "scene") seen->push_back(w.scenes().activeName());
+        });
     }
 
     Prefs& prefs() { return w.prefs(); }
     const std::string menuSettings = "/MenuCanvas/SettingsPanel/Card/";
 
-    std::shared_ptr<Lines> heard_ = std::make_shared<Lines>(), seen_ = std::make_shared<Lines>();
-    Lines& sounds = *heard_;
+    std::shared_ptr<Lines> seen_ = std::make_shared<Lines>();
     Lines& scenes = *seen_;
 };
 
