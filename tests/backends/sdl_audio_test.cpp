@@ -97,6 +97,27 @@ TEST(SdlAudio, OpenedInTheBackgroundLoopsAskedForMeanwhileStartOnIt) {
     EXPECT_TRUE(capture.lines.empty());
 }
 
+// The same sound from another buffer (as a loop asked for while the device opened is kept)
+// takes the chunk already made: what is playing it goes on.
+TEST(SdlAudio, TheSameSoundFromAnotherBufferLeavesItsVoicesPlaying) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    Log log;
+    SdlAudio audio(log, SdlAudio::Opening::Now);
+    ASSERT_TRUE(audio.isOpen());
+    const AudioClip music = tone("music", 44100, 1.0);
+    const AudioClip copy = music;
+    audio.play(1, music, true, 0.5f);
+    audio.play(2, copy, true, 0.5f);
+    EXPECT_TRUE(audio.voicePlaying(1));
+    EXPECT_TRUE(audio.voicePlaying(2));
+    audio.stop(2);
+    EXPECT_TRUE(audio.voicePlaying(1));
+    AudioClip other = tone("music", 44100, 1.0);
+    other.samples[0] = 1234;  // another sound of that name: made afresh
+    audio.play(3, other, false, 1.0f);
+    EXPECT_TRUE(audio.voicePlaying(3));
+}
+
 TEST(SdlAudio, OpenedInTheBackgroundWithoutADeviceItSaysSoOnce) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     Log log;

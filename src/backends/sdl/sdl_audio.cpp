@@ -10,6 +10,17 @@ namespace tilltime::sdl {
 
 namespace {
 
+// FNV-1a over the samples' bytes.
+std::uint64_t digestOf(const std::vector<std::int16_t>& samples) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const std::int16_t v : samples) {
+        const auto u = static_cast<std::uint16_t>(v);
+        h = (h ^ (u & 0xffu)) * 1099511628211ull;
+        h = (h ^ (u >> 8)) * 1099511628211ull;
+    }
+    return h;
+}
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
@@ -94,9 +105,17 @@ SdlAudio::~SdlAudio() {
 
 Mix_Chunk* SdlAudio::chunkFor(const AudioClip& clip) {
     auto it = chunks_.find(clip.name);
-    if (it != chunks_.end() && it->second.source == clip.samples.data() &&
-        it->second.count == clip.samples.size() && it->second.sampleRate == clip.sampleRate)
-        return it->second.chunk.get();
+    if (it != chunks_.end() && it->second.count == clip.samples.size() &&
+        it->second.sampleRate == clip.sampleRate) {
+        Converted& kept = it->second;
+        if (kept.source == clip.samples.data()) return kept.chunk.get();
+        // The same sound in another buffer (a copy kept while the device opened): the chunk
+        // stays, and so does whatever is playing it.
+        if (kept.digest == digestOf(clip.samples)) {
+            kept.source = clip.samples.data();
+            return kept.chunk.get();
+        }
+    }
     if (it != chunks_.end()) chunks_.erase(it);  // the clip of that name was replaced
     if (clip.samples.empty() || clip.sampleRate <= 0) return nullptr;
 
@@ -112,6 +131,7 @@ Mix_Chunk* SdlAudio::chunkFor(const AudioClip& clip) {
     converted.source = clip.samples.data();
     converted.count = clip.samples.size();
     converted.sampleRate = clip.sampleRate;
+    converted.digest = digestOf(clip.samples);
     const std::size_t bytes = clip.samples.size() * sizeof(std::int16_t);
     converted.pcm.resize(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
     std::memcpy(converted.pcm.data(), clip.samples.data(), bytes);

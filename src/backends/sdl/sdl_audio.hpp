@@ -60,6 +60,7 @@ class SdlAudio : public tilltime::AudioOutput {
         const std::int16_t* source = nullptr;  // which samples it was made from
         std::size_t count = 0;
         int sampleRate = 0;
+        std::uint64_t digest = 0;       // of those samples, to know them in another buffer
         std::vector<std::uint8_t> pcm;  // the chunk plays from here
         std::unique_ptr<Mix_Chunk, ChunkFree> chunk;
     };
