@@ -38,6 +38,18 @@ inline double clearSeconds(sdl::Offscreen& picture) {
     return batches[kBatches / 2];
 }
 
+// The counters of frames drawn in `frames` over the state's iterations: the frame, a bare clear
+// of the same picture timed now, and their ratio.
+inline void reportBesideClear(benchmark::State& state, sdl::Offscreen& picture,
+                              std::chrono::steady_clock::duration frames, std::size_t commands) {
+    const double clear = clearSeconds(picture);
+    const double frame = seconds(frames) / static_cast<double>(state.iterations());
+    state.counters["commands"] = static_cast<double>(commands);
+    state.counters["frame_ms"] = frame * 1e3;
+    state.counters["clear_ms"] = clear * 1e3;
+    state.counters["ratio"] = frame / clear;
+}
+
 // Draws the whole of `list` once per iteration (as when everything on screen changed); the
 // counters give the frame, a bare clear of the same picture timed right after, and their
 // ratio.
@@ -52,13 +64,7 @@ inline void timeFrameBesideClear(benchmark::State& state, sdl::Offscreen& pictur
         picture.draw(list);
         frames += Clock::now() - t0;
     }
-    const auto n = state.iterations();
-    const double clear = clearSeconds(picture);
-    const double frame = seconds(frames) / static_cast<double>(n);
-    state.counters["commands"] = static_cast<double>(list.size());
-    state.counters["frame_ms"] = frame * 1e3;
-    state.counters["clear_ms"] = clear * 1e3;
-    state.counters["ratio"] = frame / clear;
+    reportBesideClear(state, picture, frames, list.size());
 }
 
 }  // namespace tilltime::bench

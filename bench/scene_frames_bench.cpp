@@ -173,13 +173,7 @@ void drawMoment(benchmark::State& state, const Moment& m) {
         commands = list.size();
         --left;
     }
-    const auto n = state.iterations();
-    const double clear = bench::clearSeconds(picture);
-    const double frame = bench::seconds(drawing) / static_cast<double>(n);
-    state.counters["commands"] = static_cast<double>(commands);
-    state.counters["frame_ms"] = frame * 1e3;
-    state.counters["clear_ms"] = clear * 1e3;
-    state.counters["ratio"] = frame / clear;
+    bench::reportBesideClear(state, picture, drawing, commands);
     state.counters["rasterised"] = static_cast<double>(made);
 }
 
