@@ -84,6 +84,7 @@ const std::vector<Moment>& moments() {
 class Screens {
   public:
     Screens() {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // smooth, as the game's window asks
         world.service<Assets>().setSource(&source);
         sdl::connectTextMetrics(world.service<TextMetrics>(), fonts);
         registerScenes(world.scenes());

@@ -180,8 +180,23 @@ void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Ve
                            times(c.a, color.a)});
             return;
         }
+        const SDL_Color tint{channel(color.r), channel(color.g), channel(color.b),
+                             channel(color.a)};
+        // Sizes and turns that change from frame to frame are drawn straight from the
+        // picture; a resized copy would blur a picture shrunk to less than half.
+        const bool direct = size.x * 2 >= sw && size.y * 2 >= sh;
+        auto drawDirect = [&] {
+            const SampledPicture* sampled = sampledOf(p, source);
+            if (!sampled) return false;
+            beforeBlit();
+            drawTransformed(target_, *sampled,
+                            {center.x, center.y, size.x, size.y, angle,
+                             (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0},
+                            tint);
+            return true;
+        };
         if (angle == 0 && flip == SDL_FLIP_NONE) {
-            if (SDL_Surface* s = tinted(p, color, source, iw, ih)) {
+            if (SDL_Surface* s = tinted(p, color, source, iw, ih, direct)) {
                 beforeBlit();
                 SDL_Rect dst{static_cast<int>(std::round(center.x - w / 2)),
                              static_cast<int>(std::round(center.y - h / 2)), iw, ih};
@@ -189,11 +204,14 @@ void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Ve
                 SDL_BlitSurface(s, iw == sw && ih == sh ? source : nullptr, target_, &dst);
                 return;
             }
+            if (direct && drawDirect()) return;
         } else if (SDL_Surface* s = turned(p, color, source, iw, ih, angle, flip)) {
             beforeBlit();
             SDL_Rect dst{static_cast<int>(std::round(center.x - s->w / 2.0f)),
                          static_cast<int>(std::round(center.y - s->h / 2.0f)), s->w, s->h};
             SDL_BlitSurface(s, nullptr, target_, &dst);
+            return;
+        } else if (direct && drawDirect()) {
             return;
         }
     }

@@ -8,6 +8,7 @@
 
 #include "backends/sdl/sdl_handles.hpp"
 #include "backends/sdl/surface_source.hpp"
+#include "backends/sdl/transformed_blit.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace tilltime::sdl {
@@ -66,6 +67,10 @@ class SdlPainter : public Painter {
         TexturePtr texture;
         std::int64_t textureUsed = 0;
         std::vector<Copy> copies;
+        // Ready to be drawn at any size and turn, while its size or turn keeps changing.
+        SampledPicture sampled;
+        SDL_Rect sampledPart{};
+        std::int64_t sampledUsed = 0;
         int width = 0, height = 0;
         bool tried = false;
         bool made = false;
@@ -86,12 +91,16 @@ class SdlPainter : public Painter {
     SDL_Surface* whiteOf(Picture& p);
     SDL_Texture* textureOf(Picture& p);
     // A run-length encoded copy for blits, tinted, and resized to width x height (of `part`,
-    // when given) unless that is its own size.
-    SDL_Surface* tinted(Picture& p, Color color, const SDL_Rect* part, int width, int height);
+    // when given) unless that is its own size. With `waitForRepeat`, a resized copy is made
+    // only once the same size is asked for in two frames running: nullptr until then.
+    SDL_Surface* tinted(Picture& p, Color color, const SDL_Rect* part, int width, int height,
+                        bool waitForRepeat);
     // A tinted copy of the picture (or its `part`) at width x height, turned by `angle` and
     // mirrored by `flip`; nullptr until the same turn has been asked for in two frames running.
     SDL_Surface* turned(Picture& p, Color color, const SDL_Rect* part, int width, int height,
                         float angle, int flip);
+    // The picture (or its `part`) ready to be drawn at any size and turn.
+    const SampledPicture* sampledOf(Picture& p, const SDL_Rect* part);
     // The copy of these looks, made room for when it is new.
     Copy& copyFor(Picture& p, Color color, const SDL_Rect& part, int width, int height, float angle,
                   int flip);

@@ -45,7 +45,7 @@ SdlPainter::Copy& SdlPainter::copyFor(Picture& p, Color color, const SDL_Rect& p
 }
 
 SDL_Surface* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, int width,
-                                int height) {
+                                int height, bool waitForRepeat) {
     // At its own size a copy serves every part of the picture; resized, only its own part.
     const bool resized =
         width != (part ? part->w : p.width) || height != (part ? part->h : p.height);
@@ -53,8 +53,10 @@ SDL_Surface* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, i
     const SDL_Rect from = resized && part ? *part : whole;
     if (!resized) width = p.width, height = p.height;
     Copy& copy = copyFor(p, color, from, width, height, 0, SDL_FLIP_NONE);
+    const bool seenLastFrame = copy.used >= frame_ - 1;
     copy.used = frame_;
     if (copy.surface) return copy.surface.get();
+    if (resized && waitForRepeat && !seenLastFrame) return nullptr;
     SDL_Surface* base = whiteOf(p);
     if (!base) return nullptr;
     SurfacePtr cut, sized;
@@ -94,6 +96,17 @@ SDL_Surface* SdlPainter::turned(Picture& p, Color color, const SDL_Rect* part, i
     return copy.surface.get();
 }
 
+const SampledPicture* SdlPainter::sampledOf(Picture& p, const SDL_Rect* part) {
+    const SDL_Rect from = part ? *part : SDL_Rect{0, 0, p.width, p.height};
+    p.sampledUsed = frame_;
+    if (!p.sampled.empty() && SDL_RectEquals(&p.sampledPart, &from)) return &p.sampled;
+    SDL_Surface* white = whiteOf(p);
+    if (!white) return nullptr;
+    p.sampled = SampledPicture(white, from);
+    p.sampledPart = from;
+    return p.sampled.empty() ? nullptr : &p.sampled;
+}
+
 void SdlPainter::idle() {
     ++ticks_;
     if (ticks_ % kTidyEvery == 0) letGoOfPlainPictures();
@@ -121,6 +134,7 @@ void SdlPainter::forgetOldPictures() {
                   [&](const auto& entry) { return frame_ - entry.second.used > kKeepTextFrames; });
     auto tidy = [&](Picture& p) {
         if (p.texture && old(p.textureUsed)) p.texture.reset();
+        if (!p.sampled.empty() && old(p.sampledUsed)) p.sampled = {};
         // Once its plain picture is let go, a backdrop keeps its last copy while it lives: out
         // of view for a while, it comes back without being made again.
         const Copy* last = nullptr;

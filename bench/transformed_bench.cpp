@@ -1,0 +1,111 @@
+// Drawing a picture turned, as a swinging sign and turning rays are drawn on the software
+// path: straight from the picture in one pass, beside SDL's renderer turning a texture, on a
+// 1280x720 picture. The counters give a bare clear of the same picture, and the ratio.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "backends/sdl/sdl_handles.hpp"
+#include "backends/sdl/transformed_blit.hpp"
+#include "bench/offscreen_timing.hpp"
+
+namespace tilltime {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A board of `w` x `h`: opaque in the middle, soft at the edges, see-through corners.
+sdl::SurfacePtr board(int w, int h) {
+    sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, sdl::kPixelFormat));
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) {
+            const int edge = std::min(std::min(x, w - 1 - x), std::min(y, h - 1 - y));
+            const Uint32 a = edge >= 8 ? 255 : edge * 32;
+            row[x] = (a << 24) | ((x * 255 / w) << 16) | ((y * 255 / h) << 8) | 0x60;
+        }
+    }
+    return s;
+}
+
+struct Target {
+    sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, sdl::kPixelFormat)};
+    sdl::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    double clear() {
+        constexpr int kClears = 200;
+        const auto t0 = Clock::now();
+        for (int i = 0; i < kClears; ++i) bench::bareClear(renderer.get());
+        return bench::seconds(Clock::now() - t0) / kClears;
+    }
+};
+
+// A swing of 2.5 degrees either way every 3.2 s, or a quarter of a degree a frame, at 60 frames
+// a second.
+float turnAt(std::int64_t swinging, int frame) {
+    return swinging ? 2.5f * std::sin(frame * 2 * 3.14159265f / 192) : 0.25f * frame;
+}
+
+void report(benchmark::State& state, Target& target, Clock::duration drawing) {
+    const double frame = bench::seconds(drawing) / static_cast<double>(state.iterations());
+    const double clear = target.clear();
+    state.counters["draw_ms"] = frame * 1e3;
+    state.counters["clear_ms"] = clear * 1e3;
+    state.counters["ratio"] = frame / clear;
+}
+
+// The picture's size and the size it is drawn at, from the arguments.
+void BM_DrawnTurnedInOnePass(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const float shown = static_cast<float>(state.range(2)) / 100;
+    Target target;
+    sdl::SurfacePtr picture = board(w, h);
+    const sdl::SampledPicture sampled(picture.get(), {0, 0, w, h});
+    int frame = 0;
+    Clock::duration drawing{};
+    for (auto _ : state) {
+        const float angle = turnAt(state.range(3), ++frame);
+        const auto t0 = Clock::now();
+        sdl::drawTransformed(target.surface.get(), sampled,
+                             {640, 360, w * shown, h * shown, angle, false, false},
+                             {255, 255, 255, 255});
+        drawing += Clock::now() - t0;
+    }
+    report(state, target, drawing);
+}
+BENCHMARK(BM_DrawnTurnedInOnePass)
+    ->ArgNames({"w", "h", "percent", "swinging"})
+    ->Args({560, 230, 100, 1})
+    ->Args({600, 600, 167, 0})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DrawnTurnedByTheRenderer(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const float shown = static_cast<float>(state.range(2)) / 100;
+    Target target;
+    sdl::SurfacePtr picture = board(w, h);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // smooth, as the game's window asks
+    sdl::TexturePtr texture(SDL_CreateTextureFromSurface(target.renderer.get(), picture.get()));
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    int frame = 0;
+    Clock::duration drawing{};
+    for (auto _ : state) {
+        const float angle = turnAt(state.range(3), ++frame);
+        const SDL_FRect at{640 - w * shown / 2, 360 - h * shown / 2, w * shown, h * shown};
+        const auto t0 = Clock::now();
+        SDL_RenderCopyExF(target.renderer.get(), texture.get(), nullptr, &at, angle, nullptr,
+                          SDL_FLIP_NONE);
+        SDL_RenderFlush(target.renderer.get());
+        drawing += Clock::now() - t0;
+    }
+    report(state, target, drawing);
+}
+BENCHMARK(BM_DrawnTurnedByTheRenderer)
+    ->ArgNames({"w", "h", "percent", "swinging"})
+    ->Args({560, 230, 100, 1})
+    ->Args({600, 600, 167, 0})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tilltime

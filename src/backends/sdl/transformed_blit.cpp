@@ -1,0 +1,244 @@
+#include "backends/sdl/transformed_blit.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace tilltime::sdl {
+
+namespace {
+
+constexpr std::uint32_t kRedBlue = 0x00ff00ff;
+
+// a + (b - a) * f / 256 on each channel, for f from 0 to 256: two channels a multiply.
+inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+    const std::uint32_t g = 256 - f;
+    const std::uint32_t rb = (((a & kRedBlue) * g + (b & kRedBlue) * f) >> 8) & kRedBlue;
+    const std::uint32_t ag = (((a >> 8) & kRedBlue) * g + ((b >> 8) & kRedBlue) * f) & ~kRedBlue;
+    return rb | ag;
+}
+
+// x * m / 255, rounded, on two channels at 16-bit spacing, for m from 0 to 255.
+inline std::uint32_t scaleTwo(std::uint32_t x, std::uint32_t m) {
+    std::uint32_t t = x * m + 0x00800080;
+    return ((t + ((t >> 8) & kRedBlue)) >> 8) & kRedBlue;
+}
+
+// A premultiplied colour over a pixel of the target.
+inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t rest = 255 - (s >> 24);
+    return s + (scaleTwo(d & kRedBlue, rest) | (scaleTwo((d >> 8) & kRedBlue, rest) << 8));
+}
+
+// The tint on a premultiplied colour: each colour channel by its tint and the alpha's, the
+// alpha by the alpha's.
+struct Tint {
+    explicit Tint(SDL_Color c)
+        : plain(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255),
+          r((c.r * c.a + 127) / 255u),
+          g((c.g * c.a + 127) / 255u),
+          b((c.b * c.a + 127) / 255u),
+          a(c.a) {}
+    std::uint32_t operator()(std::uint32_t p) const {
+        const auto by = [](std::uint32_t v, std::uint32_t m) {
+            const std::uint32_t t = v * m + 128;
+            return (t + (t >> 8)) >> 8;
+        };
+        return (by(p >> 24, a) << 24) | (by((p >> 16) & 0xff, r) << 16) |
+               (by((p >> 8) & 0xff, g) << 8) | by(p & 0xff, b);
+    }
+    bool plain;
+    std::uint32_t r, g, b, a;
+};
+
+// Narrows the x range [from, to) of a row to where `start + step * x` stays within
+// [0, limit): every such x, and a few more at the ends; only such x when `inward`.
+void keepWithin(double start, double step, double limit, double& from, double& to,
+                bool inward = false) {
+    if (step == 0) {
+        if (start < 0 || start >= limit) to = from;
+        return;
+    }
+    double a = -start / step, b = (limit - start) / step;
+    if (a > b) std::swap(a, b);
+    from = std::max(from, inward ? std::ceil(a) : std::floor(a));
+    to = std::min(to, inward ? std::floor(b) : std::ceil(b));
+    if (to < from) to = from;
+}
+
+// In texels: more than the drift of the fixed-point steps along the longest row.
+constexpr double kMargin = 1.0 / 64;
+constexpr double kOne = 65536;  // fixed point: 16 bits of fraction
+
+#if defined(__SSE2__)
+// A pixel's four channels in 16-bit lanes, twice: [first | second].
+inline __m128i lanesOf(const std::uint32_t* two) {
+    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(two)),
+                             _mm_setzero_si128());
+}
+// x * m / 255, rounded, lane by lane, as scaleTwo does.
+inline __m128i scaleLanes(__m128i x, __m128i m) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, m), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#endif
+
+// The pixels of one row of the target that a picture covers, sampled at fixed-point steps.
+struct Run {
+    const SampledPicture& picture;
+    const Tint& tint;
+    std::int32_t du, dv;
+
+    // One pixel, sampled at (u, v) if that falls within the picture.
+    void checked(std::uint32_t& out, std::int32_t u, std::int32_t v) const {
+        const std::int32_t iu = u >> 16, iv = v >> 16;
+        if (static_cast<std::uint32_t>(iu) > static_cast<std::uint32_t>(picture.width()) ||
+            static_cast<std::uint32_t>(iv) > static_cast<std::uint32_t>(picture.height()))
+            return;
+        const std::uint32_t* a = picture.row(iv) + iu;
+        const std::uint32_t* b = picture.row(iv + 1) + iu;
+        if ((a[0] | a[1] | b[0] | b[1]) == 0) return;
+        const std::uint32_t fu = (u >> 8) & 0xff, fv = (v >> 8) & 0xff;
+        std::uint32_t p = mix(mix(a[0], a[1], fu), mix(b[0], b[1], fu), fv);
+        if (!tint.plain) p = tint(p);
+        out = over(p, out);
+    }
+
+    // `count` pixels from `out` on, every sample within the picture: the same sums as
+    // `checked`, a pixel's channels side by side in one register.
+    void inside(std::uint32_t* out, int count, std::int32_t u, std::int32_t v) const {
+#if defined(__SSE2__)
+        const __m128i tintLanes =
+            _mm_setr_epi16(static_cast<short>(tint.b), static_cast<short>(tint.g),
+                           static_cast<short>(tint.r), static_cast<short>(tint.a), 0, 0, 0, 0);
+        const __m128i full = _mm_set1_epi16(255), zero = _mm_setzero_si128();
+        for (int x = 0; x < count; ++x, u += du, v += dv) {
+            const std::uint32_t* a = picture.row(v >> 16) + (u >> 16);
+            const std::uint32_t* b = picture.row((v >> 16) + 1) + (u >> 16);
+            const std::uint32_t fu = (static_cast<std::uint32_t>(u) >> 8) & 0xff;
+            const std::uint32_t fv = (static_cast<std::uint32_t>(v) >> 8) & 0xff;
+            // Across each row: [left * (256 - fu) | right * fu], then the halves summed.
+            const __m128i across = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fu)),
+                                                      _mm_set1_epi16(static_cast<short>(fu)));
+            __m128i top = _mm_mullo_epi16(lanesOf(a), across);
+            __m128i bottom = _mm_mullo_epi16(lanesOf(b), across);
+            top = _mm_srli_epi16(_mm_add_epi16(top, _mm_srli_si128(top, 8)), 8);
+            bottom = _mm_srli_epi16(_mm_add_epi16(bottom, _mm_srli_si128(bottom, 8)), 8);
+            // Then down: [top * (256 - fv) | bottom * fv].
+            const __m128i down = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fv)),
+                                                    _mm_set1_epi16(static_cast<short>(fv)));
+            __m128i p = _mm_mullo_epi16(_mm_unpacklo_epi64(top, bottom), down);
+            p = _mm_srli_epi16(_mm_add_epi16(p, _mm_srli_si128(p, 8)), 8);
+            if (!tint.plain) p = scaleLanes(p, tintLanes);
+            const __m128i alpha = _mm_shufflelo_epi16(p, 0xff);
+            const std::uint32_t a16 = static_cast<std::uint32_t>(_mm_extract_epi16(p, 3));
+            if (a16 == 0) continue;
+            if (a16 != 255) {
+                const __m128i d =
+                    _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(out[x])), zero);
+                p = _mm_add_epi16(p, scaleLanes(d, _mm_sub_epi16(full, alpha)));
+            }
+            out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(p, p)));
+        }
+#else
+        for (int x = 0; x < count; ++x, u += du, v += dv) checked(out[x], u, v);
+#endif
+    }
+};
+
+}  // namespace
+
+SampledPicture::SampledPicture(SDL_Surface* picture, const SDL_Rect& part)
+    : width_(part.w), height_(part.h) {
+    if (!picture || part.w <= 0 || part.h <= 0) return;
+    SurfacePtr asKept;
+    if (picture->format->format != kPixelFormat) {
+        asKept.reset(SDL_ConvertSurfaceFormat(picture, kPixelFormat, 0));
+        if (!asKept) return;
+        picture = asKept.get();
+    }
+    const int stride = width_ + 2;
+    pixels_.assign(static_cast<std::size_t>(stride) * (height_ + 2), 0);
+    for (int y = 0; y < height_; ++y) {
+        const auto* from =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(picture->pixels) +
+                                                   (part.y + y) * picture->pitch) +
+            part.x;
+        std::uint32_t* to = pixels_.data() + (y + 1) * stride + 1;
+        for (int x = 0; x < width_; ++x) {
+            const std::uint32_t v = from[x], a = v >> 24;
+            to[x] =
+                a == 255
+                    ? v
+                    : (a << 24) | (scaleTwo(v & kRedBlue, a) | (scaleTwo((v >> 8) & 0xff, a) << 8));
+        }
+    }
+}
+
+void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const Placement& at,
+                     SDL_Color tint) {
+    if (!target || picture.empty() || at.width <= 0 || at.height <= 0 || tint.a == 0) return;
+    SDL_Rect clip;
+    SDL_GetClipRect(target, &clip);
+    const double turn = at.angle * std::numbers::pi / 180;
+    const double c = std::cos(turn), s = std::sin(turn);
+    const double halfW = at.width / 2.0, halfH = at.height / 2.0;
+    const double reachX = std::abs(halfW * c) + std::abs(halfH * s);
+    const double reachY = std::abs(halfW * s) + std::abs(halfH * c);
+    const int left = std::max(clip.x, static_cast<int>(std::floor(at.centerX - reachX)) - 1);
+    const int right =
+        std::min(clip.x + clip.w, static_cast<int>(std::ceil(at.centerX + reachX)) + 1);
+    const int top = std::max(clip.y, static_cast<int>(std::floor(at.centerY - reachY)) - 1);
+    const int bottom =
+        std::min(clip.y + clip.h, static_cast<int>(std::ceil(at.centerY + reachY)) + 1);
+    if (left >= right || top >= bottom) return;
+
+    // From a target pixel's centre back to the picture: unturn, unmirror, and scale to its
+    // pixels, whose centres sit at i + 0.5 of the part, i + 1 of the bordered picture.
+    const double perX = picture.width() / static_cast<double>(at.width) * (at.flipX ? -1 : 1);
+    const double perY = picture.height() / static_cast<double>(at.height) * (at.flipY ? -1 : 1);
+    const double uPerX = c * perX, uPerY = s * perX;
+    const double vPerX = -s * perY, vPerY = c * perY;
+    const double u0 = picture.width() / 2.0 + 0.5, v0 = picture.height() / 2.0 + 0.5;
+    const double limitU = picture.width() + 1, limitV = picture.height() + 1;
+    const auto du = static_cast<std::int32_t>(std::lround(uPerX * kOne));
+    const auto dv = static_cast<std::int32_t>(std::lround(vPerX * kOne));
+    const Tint tinted(tint);
+
+    for (int y = top; y < bottom; ++y) {
+        const double dy = y + 0.5 - at.centerY, dx = left + 0.5 - at.centerX;
+        const double uStart = u0 + dx * uPerX + dy * uPerY;
+        const double vStart = v0 + dx * vPerX + dy * vPerY;
+        double from = 0, to = right - left;
+        keepWithin(uStart, uPerX, limitU, from, to);
+        keepWithin(vStart, vPerX, limitV, from, to);
+        if (from >= to) continue;
+        // Within this part of the row every sample is surely inside: no need to look.
+        double safeFrom = from, safeTo = to;
+        keepWithin(uStart - kMargin, uPerX, limitU - 2 * kMargin, safeFrom, safeTo, true);
+        keepWithin(vStart - kMargin, vPerX, limitV - 2 * kMargin, safeFrom, safeTo, true);
+        const int first = static_cast<int>(from), last = static_cast<int>(to);
+        const int safeFirst = std::clamp(static_cast<int>(safeFrom), first, last);
+        const int safeLast = std::clamp(static_cast<int>(safeTo), safeFirst, last);
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target->pixels) +
+                                                     y * target->pitch) +
+                    left;
+        const auto fixedAt = [&](int x, double start, double step) {
+            return static_cast<std::int32_t>(std::lround((start + x * step) * kOne));
+        };
+        Run run{picture, tinted, du, dv};
+        for (int x = first; x < safeFirst; ++x)
+            run.checked(out[x], fixedAt(x, uStart, uPerX), fixedAt(x, vStart, vPerX));
+        run.inside(out + safeFirst, safeLast - safeFirst, fixedAt(safeFirst, uStart, uPerX),
+                   fixedAt(safeFirst, vStart, vPerX));
+        for (int x = safeLast; x < last; ++x)
+            run.checked(out[x], fixedAt(x, uStart, uPerX), fixedAt(x, vStart, vPerX));
+    }
+}
+
+}  // namespace tilltime::sdl

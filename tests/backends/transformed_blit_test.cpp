@@ -1,0 +1,235 @@
+// Drawing a picture straight onto the target at any size and turn: what a swinging sign, a logo
+// popping in and turning rays are drawn with.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "backends/sdl/transformed_blit.hpp"
+#include "support/case_name.hpp"
+
+namespace tilltime::test {
+namespace {
+
+Uint32& pixel(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
+}
+
+std::uint32_t nextRandom(std::uint32_t& seed) {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+}
+
+sdl::SurfacePtr surface(int w, int h) {
+    return sdl::SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, sdl::kPixelFormat));
+}
+
+// An opaque target of noise, so that every blend shows.
+sdl::SurfacePtr noisyTarget(int w, int h, std::uint32_t seed) {
+    sdl::SurfacePtr s = surface(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pixel(s.get(), x, y) = 0xff000000u | nextRandom(seed);
+    return s;
+}
+
+// A picture of noise whose alphas take in see-through, opaque and everything between.
+sdl::SurfacePtr noisyPicture(int w, int h, std::uint32_t seed) {
+    sdl::SurfacePtr s = surface(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t r = nextRandom(seed);
+            const std::uint32_t a = r % 5 == 0 ? 0 : r % 5 == 1 ? 255 : (r >> 12) & 0xff;
+            pixel(s.get(), x, y) = (a << 24) | (nextRandom(seed) & 0xffffff);
+        }
+    return s;
+}
+
+int channel(Uint32 v, int shift) {
+    return static_cast<int>((v >> shift) & 0xff);
+}
+
+// The colour `c` (straight alpha, tinted by `tint`) over `d`, as SDL blends, in doubles.
+Uint32 expectedOver(Uint32 c, Uint32 d, SDL_Color tint) {
+    const double a = channel(c, 24) * tint.a / 255.0 / 255.0;
+    const int tints[4] = {tint.b, tint.g, tint.r, 255};
+    Uint32 out = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double colour = channel(c, 8 * i) * tints[i] / 255.0;
+        out |= static_cast<Uint32>(std::lround(colour * a + channel(d, 8 * i) * (1 - a)))
+               << (8 * i);
+    }
+    return out | static_cast<Uint32>(std::lround(255 * a + channel(d, 24) * (1 - a))) << 24;
+}
+
+void expectWithinOne(Uint32 got, Uint32 want, int x, int y) {
+    for (int shift = 0; shift < 32; shift += 8)
+        ASSERT_LE(std::abs(channel(got, shift) - channel(want, shift)), 1)
+            << "at " << x << "," << y << " channel " << shift / 8;
+}
+
+// Drawn unturned, at its own size, on whole pixels, a picture lands pixel for pixel where a
+// blit would put it, blended by its alpha and tint as SDL blends; around it nothing changes.
+// Runs of every length take both the four-channel path and the pixel-by-pixel one.
+TEST(TransformedBlit, UnturnedAtItsOwnSizeItBlendsEachPixelAsABlitWould) {
+    for (const SDL_Color tint : {SDL_Color{255, 255, 255, 255}, SDL_Color{255, 128, 30, 160}}) {
+        SCOPED_TRACE(std::to_string(tint.g));
+        sdl::SurfacePtr picture = noisyPicture(37, 23, 7);
+        sdl::SurfacePtr target = noisyTarget(64, 48, 11);
+        sdl::SurfacePtr before(SDL_DuplicateSurface(target.get()));
+        const sdl::SampledPicture sampled(picture.get(), {0, 0, 37, 23});
+        // Its top left corner at (10, 12): the centre half a pixel off the grid, as 37 is odd.
+        sdl::drawTransformed(target.get(), sampled, {10 + 18.5f, 12 + 11.5f, 37, 23}, tint);
+        for (int y = 0; y < target->h; ++y)
+            for (int x = 0; x < target->w; ++x) {
+                const Uint32 was = pixel(before.get(), x, y), now = pixel(target.get(), x, y);
+                if (x < 10 || x >= 47 || y < 12 || y >= 35)
+                    ASSERT_EQ(now, was) << "outside, at " << x << "," << y;
+                else
+                    expectWithinOne(
+                        now, expectedOver(pixel(picture.get(), x - 10, y - 12), was, tint), x, y);
+            }
+    }
+}
+
+struct QuarterTurn {
+    const char* name;
+    float angle;
+    bool flipX, flipY;
+    // Where the picture's pixel (x, y) of a w x h picture lands, from the drawn box's corner.
+    int (*toX)(int x, int y, int w, int h);
+    int (*toY)(int x, int y, int w, int h);
+};
+
+class TransformedBlitQuarterTurns : public ::testing::TestWithParam<QuarterTurn> {};
+
+// Turned by quarter turns, mirrored or not, every pixel of an opaque picture lands whole on one
+// pixel of the target: none is blurred into its neighbours.
+TEST_P(TransformedBlitQuarterTurns, EveryPixelLandsWholeWhereTheTurnTakesIt) {
+    const QuarterTurn& turn = GetParam();
+    constexpr int kW = 9, kH = 6;
+    sdl::SurfacePtr picture = noisyPicture(kW, kH, 3);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) pixel(picture.get(), x, y) |= 0xff000000u;
+    sdl::SurfacePtr target = noisyTarget(32, 32, 5);
+    const sdl::SampledPicture sampled(picture.get(), {0, 0, kW, kH});
+    const bool across = std::fmod(std::abs(turn.angle), 180.0f) == 90;
+    const int boxW = across ? kH : kW, boxH = across ? kW : kH;
+    constexpr int kLeft = 12, kTop = 10;
+    sdl::drawTransformed(
+        target.get(), sampled,
+        {kLeft + boxW / 2.0f, kTop + boxH / 2.0f, kW, kH, turn.angle, turn.flipX, turn.flipY},
+        {255, 255, 255, 255});
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            ASSERT_EQ(
+                pixel(target.get(), kLeft + turn.toX(x, y, kW, kH), kTop + turn.toY(x, y, kW, kH)),
+                pixel(picture.get(), x, y))
+                << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, TransformedBlitQuarterTurns,
+    ::testing::Values(QuarterTurn{"AsItIs", 0, false, false, [](int x, int, int, int) { return x; },
+                                  [](int, int y, int, int) { return y; }},
+                      QuarterTurn{"MirroredAcross", 0, true, false,
+                                  [](int x, int, int w, int) { return w - 1 - x; },
+                                  [](int, int y, int, int) { return y; }},
+                      QuarterTurn{"MirroredUpsideDown", 0, false, true,
+                                  [](int x, int, int, int) { return x; },
+                                  [](int, int y, int, int h) { return h - 1 - y; }},
+                      QuarterTurn{"AQuarterTurnClockwise", 90, false, false,
+                                  [](int, int y, int, int h) { return h - 1 - y; },
+                                  [](int x, int, int, int) { return x; }},
+                      QuarterTurn{"AHalfTurn", 180, false, false,
+                                  [](int x, int, int w, int) { return w - 1 - x; },
+                                  [](int, int y, int, int h) { return h - 1 - y; }},
+                      QuarterTurn{"AQuarterTurnBack", -90, false, false,
+                                  [](int, int y, int, int) { return y; },
+                                  [](int x, int, int w, int) { return w - 1 - x; }},
+                      QuarterTurn{"MirroredThenAQuarterTurn", 90, true, false,
+                                  [](int, int y, int, int h) { return h - 1 - y; },
+                                  [](int x, int, int w, int) { return w - 1 - x; }}),
+    NameEachCase());
+
+// Turned any way and resized, a picture of one colour is that colour all over its middle,
+// whichever way each pixel was worked; its edges fade over about a pixel into what was there;
+// and what lies a few pixels beyond it is untouched.
+TEST(TransformedBlit, TurnedAndResizedAPlainPictureIsItsColourInsideAndSoftAtTheEdges) {
+    sdl::SurfacePtr picture = surface(40, 20);
+    SDL_FillRect(picture.get(), nullptr, 0xff2060a0u);
+    const sdl::SampledPicture sampled(picture.get(), {0, 0, 40, 20});
+    for (const float angle : {0.0f, 2.5f, -17.0f, 33.3f, 135.0f}) {
+        SCOPED_TRACE(angle);
+        sdl::SurfacePtr target = surface(160, 160);
+        SDL_FillRect(target.get(), nullptr, 0xffffffffu);
+        const float w = 96.4f, h = 41.7f;
+        sdl::drawTransformed(target.get(), sampled, {80.3f, 79.6f, w, h, angle},
+                             {255, 255, 255, 255});
+        const double turn = angle * 3.14159265358979 / 180, c = std::cos(turn), s = std::sin(turn);
+        int inside = 0, edges = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 160; ++x) {
+                // The pixel's centre in the picture's own frame, in target pixels.
+                const double dx = x + 0.5 - 80.3, dy = y + 0.5 - 79.6;
+                const double along = std::abs(dx * c + dy * s) - w / 2;
+                const double down = std::abs(-dx * s + dy * c) - h / 2;
+                const Uint32 now = pixel(target.get(), x, y);
+                if (along < -3 && down < -3) {
+                    ASSERT_EQ(now, 0xff2060a0u) << x << "," << y;
+                    ++inside;
+                } else if (along > 3 || down > 3) {
+                    ASSERT_EQ(now, 0xffffffffu) << x << "," << y;
+                } else if (std::abs(along) < 0.2 && down < -3) {
+                    // On the edge: about half way between the picture and the white.
+                    EXPECT_NEAR(channel(now, 16), (0x20 + 0xff) / 2, 60) << x << "," << y;
+                    ++edges;
+                }
+            }
+        EXPECT_GT(inside, 2000);
+        EXPECT_GT(edges, 0);
+    }
+}
+
+// Only the target's clip is drawn in, and a picture hanging off the target's sides draws what
+// is on it and nothing beyond (the sanitizer builds would see a write past the rows).
+TEST(TransformedBlit, ItDrawsOnlyWithinTheClipAndTheTarget) {
+    sdl::SurfacePtr picture = surface(50, 50);
+    SDL_FillRect(picture.get(), nullptr, 0xff000000u);
+    const sdl::SampledPicture sampled(picture.get(), {0, 0, 50, 50});
+    sdl::SurfacePtr target = surface(100, 80);
+    SDL_FillRect(target.get(), nullptr, 0xffffffffu);
+    const SDL_Rect clip{20, 10, 30, 40};
+    SDL_SetClipRect(target.get(), &clip);
+    sdl::drawTransformed(target.get(), sampled, {35, 30, 120, 120, 20}, {255, 255, 255, 255});
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const SDL_Point p{x, y};
+            ASSERT_EQ(pixel(target.get(), x, y),
+                      SDL_PointInRect(&p, &clip) ? 0xff000000u : 0xffffffffu)
+                << x << "," << y;
+        }
+    SDL_SetClipRect(target.get(), nullptr);
+    for (const SDL_FPoint corner : {SDL_FPoint{-10, -10}, SDL_FPoint{105, 85}, SDL_FPoint{98, -3}})
+        sdl::drawTransformed(target.get(), sampled, {corner.x, corner.y, 60, 30, 37},
+                             {255, 255, 255, 255});
+    EXPECT_EQ(pixel(target.get(), 0, 0), 0xff000000u);
+    EXPECT_EQ(pixel(target.get(), 99, 79), 0xff000000u);
+}
+
+// Part of a picture is drawn without a trace of what lies beside it in the picture.
+TEST(TransformedBlit, APartOfAPictureShowsNothingOfItsNeighbours) {
+    sdl::SurfacePtr picture = surface(30, 10);
+    SDL_FillRect(picture.get(), nullptr, 0xffff0000u);
+    const SDL_Rect middle{10, 0, 10, 10};
+    SDL_FillRect(picture.get(), &middle, 0xff0000ffu);
+    const sdl::SampledPicture sampled(picture.get(), middle);
+    sdl::SurfacePtr target = surface(60, 60);
+    SDL_FillRect(target.get(), nullptr, 0xff000000u);
+    sdl::drawTransformed(target.get(), sampled, {30.2f, 29.7f, 31, 29, 12}, {255, 255, 255, 255});
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) ASSERT_EQ(channel(pixel(target.get(), x, y), 16), 0);
+}
+
+}  // namespace
+}  // namespace tilltime::test
