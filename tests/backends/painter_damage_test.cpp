@@ -101,6 +101,48 @@ TEST_F(PainterDamage, DrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingTheWhole
     }
 }
 
+// Frame `f` of a screen dimmed under a panel that slides: what lies under the veil stays for
+// four frames at a time, then a badge there steps on; from frame 12 a star there turns.
+DrawList veiled(int f, int badge, int star) {
+    DrawList list;
+    list.background = kCream;
+    list.commands.push_back(pictureCommand(badge, {300.0f + 20 * (f / 4), 300}, {120, 80}));
+    list.commands.push_back(pictureCommand(star, {700, 420}, {90, 90}, f < 12 ? 0 : 7.0f * f));
+    list.commands.push_back(pictureCommand(badge, {1000, 200}, {240, 160}));
+    DrawCommand veil;
+    veil.center = {640, 360};
+    veil.size = {1280, 720};
+    veil.color = Color::black().withAlpha(0.5f);
+    list.commands.push_back(veil);
+    list.commands.push_back(pictureCommand(badge, {500.0f + 6 * f, 360}, {300, 200}));
+    return list;
+}
+
+// Under a veil, what frames begin with alike is kept and copied back in when the frame is drawn
+// whole: the pixels are those of drawing only what changed, which never needs it; and the kept
+// beginning goes when what lies under the veil changes.
+TEST_F(PainterDamage, AFrameBeginningAsTheLastUnderAVeilIsCopiedBackInPixelForPixel) {
+    ASSERT_TRUE(changed.ok() && whole.ok());
+    const int badge = picture("badge", svgBadge("#F2A541"));
+    const int star = picture("star", svgBadge("#E4572E"));
+    for (int f = 0; f < 20; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        const DrawList list = veiled(f, badge, star);
+        SDL_Surface* want = changed.draw(list);
+        whole.invalidate();
+        SDL_Surface* got = whole.draw(list);
+        for (int y = 0; y < want->h; ++y)
+            ASSERT_EQ(std::memcmp(static_cast<Uint8*>(got->pixels) + y * got->pitch,
+                                  static_cast<Uint8*>(want->pixels) + y * want->pitch,
+                                  static_cast<std::size_t>(want->w) * 4),
+                      0)
+                << "row " << y;
+        // Kept from the second frame of each still stretch, until the star starts turning.
+        const bool alikeUnderTheVeil = f > 0 && f < 12 && f % 4 != 0;
+        EXPECT_EQ(whole.painter().keptCommands(), alikeUnderTheVeil ? 4u : 0u);
+    }
+}
+
 // What did not change is not drawn again: a mark made on the picture far from the change stays
 // until the picture is invalidated.
 TEST_F(PainterDamage, OnlyTheChangedAreaIsDrawnAgain) {

@@ -189,6 +189,14 @@ void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Ve
             const SampledPicture* sampled = sampledOf(p, source);
             if (!sampled) return false;
             beforeBlit();
+            const float turn = angle * std::numbers::pi_v<float> / 180.0f;
+            const float c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
+            const float reachX = (size.x * c + size.y * s) / 2 + 3,
+                        reachY = (size.x * s + size.y * c) / 2 + 3;
+            drawnDirect_.push_back({static_cast<int>(std::floor(center.x - reachX)),
+                                    static_cast<int>(std::floor(center.y - reachY)),
+                                    static_cast<int>(std::ceil(2 * reachX)) + 1,
+                                    static_cast<int>(std::ceil(2 * reachY)) + 1});
             drawTransformed(target_, *sampled,
                             {center.x, center.y, size.x, size.y, angle,
                              (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0},
@@ -334,7 +342,7 @@ std::optional<std::size_t> SdlPainter::coveredFrom(const DrawList& list) {
 }
 
 void SdlPainter::invalidate() {
-    last_.reset();
+    shown_ = false;
 }
 
 void SdlPainter::paint(const DrawList& list) {
@@ -358,11 +366,22 @@ void SdlPainter::paint(const DrawList& list) {
         drawCommands(list, 0, nullptr);
     } else {
         std::vector<SDL_Rect> changed;
-        if (!last_ || !changedAreas(list, *last_, changed))
+        const SDL_Rect view{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
+        for (SDL_Rect r : redrawNext_)
+            if (SDL_IntersectRect(&r, &view, &r)) changed.push_back(r);
+        if (!last_ || !shown_ || !changedAreas(list, *last_, changed))
             changed = {{0, 0, target_->w, target_->h}};
+        keptShown_ = keptBeginningOf(list);
+        const bool whole = changed.size() == 1 && changed[0].w >= target_->w &&
+                           changed[0].h >= target_->h && changed[0].x <= 0 && changed[0].y <= 0;
+        keepAfter_ = whole && keptShown_ == 0 ? beginningToKeep(list) : 0;
+        drawnDirect_.clear();
         for (const SDL_Rect& area : changed) drawArea(list, area);
+        keepAfter_ = 0;
+        std::swap(redrawNext_, drawnDirect_);
         if (!last_) last_.emplace();
         *last_ = list;
+        shown_ = true;
     }
     damage_.reset();
     clip_ = -1;
@@ -392,10 +411,16 @@ void SdlPainter::drawArea(const DrawList& list, const SDL_Rect& area) {
     clip_ = -2;  // none set yet
     setClip(-1, list);
     const auto cover = coveredFrom(list);
+    const SDL_Rect drawn = whole ? SDL_Rect{0, 0, target_->w, target_->h} : area;
+    if (keptShown_ > cover.value_or(0)) {
+        SDL_Rect at = drawn;
+        SDL_BlitSurface(kept_->pixels.get(), &drawn, target_, &at);
+        drawCommands(list, keptShown_, whole ? nullptr : &area);
+        return;
+    }
     if (!cover) {
         const Color& bg = list.background;
-        sdl::fillRect(target_, whole ? SDL_Rect{0, 0, target_->w, target_->h} : area,
-                      {channel(bg.r), channel(bg.g), channel(bg.b), 255});
+        sdl::fillRect(target_, drawn, {channel(bg.r), channel(bg.g), channel(bg.b), 255});
     }
     drawCommands(list, cover.value_or(0), whole ? nullptr : &area);
 }
@@ -412,6 +437,7 @@ void SdlPainter::drawCommands(const DrawList& list, std::size_t from, const SDL_
             drawQuad(c);
         else if (c.text >= 0)
             drawText(c, list.texts[static_cast<std::size_t>(c.text)]);
+        if (i + 1 == keepAfter_ && !area) keepBeginning(list);
     }
 }
 

@@ -20,9 +20,10 @@ namespace tilltime::sdl {
 // Given the surface a software renderer draws into, pictures drawn unturned and unmirrored are
 // blitted straight onto it from run-length encoded copies, tinted and resized (smoothly) in
 // advance: several times faster than the renderer's blending, which has no run-length path
-// and slow ones for tints and sizes. And when frame after frame begins with the same drawing
-// (a panel's dimmed backdrop, a screen under a moving part), what that beginning drew is kept
-// and copied back in, where drawing it again would cost more.
+// and slow ones for tints and sizes. Pictures whose size or turn keeps changing are drawn
+// straight from the picture. Each frame is drawn only where it differs from the last; and when
+// frame after frame begins with the same drawing under a veil over the whole view (a panel's
+// dimmed screen), what that beginning drew is kept and copied back in.
 class SdlPainter : public Painter {
   public:
     SdlPainter(SDL_Renderer* renderer, SurfaceSource& source, SDL_Surface* target = nullptr);
@@ -34,11 +35,16 @@ class SdlPainter : public Painter {
     // The target's pixels no longer show the last frame (a window exposed): the next frame is
     // drawn whole.
     void invalidate();
+    // Pictures drawn straight from the picture last frame (moving) are drawn again in the next
+    // frame, even one like the last: at rest, they show as their copies.
+    bool settling() const { return !redrawNext_.empty(); }
 
     // Texts rendered and kept right now, for tests.
     std::size_t cachedTexts() const { return texts_.size(); }
     // Turned or mirrored copies made so far, for tests.
     std::int64_t turnedCopiesMade() const { return turnedCopiesMade_; }
+    // How many commands the kept beginning of frames shows (0: none kept), for tests.
+    std::size_t keptCommands() const { return kept_ ? kept_->count : 0; }
 
   private:
     // A copy of a picture ready for blits: tinted, and resized, or turned and mirrored. A
@@ -91,8 +97,9 @@ class SdlPainter : public Painter {
     SDL_Surface* whiteOf(Picture& p);
     SDL_Texture* textureOf(Picture& p);
     // A run-length encoded copy for blits, tinted, and resized to width x height (of `part`,
-    // when given) unless that is its own size. With `waitForRepeat`, a resized copy is made
-    // only once the same size is asked for in two frames running: nullptr until then.
+    // when given) unless that is its own size. With `waitForRepeat`, a picture drawn at another
+    // size last frame gets its resized copy only once the same size is asked for in two frames
+    // running: nullptr until then.
     SDL_Surface* tinted(Picture& p, Color color, const SDL_Rect* part, int width, int height,
                         bool waitForRepeat);
     // A tinted copy of the picture (or its `part`) at width x height, turned by `angle` and
@@ -134,12 +141,35 @@ class SdlPainter : public Painter {
     void drawCommands(const DrawList& list, std::size_t from, const SDL_Rect* area);
     void clearTheView(Color background);
 
+    // What the beginning of frames drew, up to a veil over the whole view, when frames keep
+    // beginning alike: copied back in, in place of drawing those commands again.
+    struct KeptBeginning {
+        SurfacePtr pixels;
+        DrawList list;  // the frame it was kept from
+        std::size_t count = 0;
+        std::int64_t used = 0;
+    };
+    // How many of the list's first commands the kept beginning shows (0: none).
+    std::size_t keptBeginningOf(const DrawList& list);
+    // The end of the veiled beginning that `list` shares with the last frame, worth keeping
+    // (0: none).
+    std::size_t beginningToKeep(const DrawList& list);
+    void keepBeginning(const DrawList& list);
+
     SDL_Renderer* renderer_;
     SurfaceSource& source_;
     SDL_Surface* target_;
     // What the target shows, drawn from this list: the next frame draws only where it differs.
+    // The last frame drawn, and whether the target still shows it.
     std::optional<DrawList> last_;
+    bool shown_ = false;
     std::optional<SDL_Rect> damage_;  // the area being drawn, when not the whole target
+    // Where pictures were drawn straight from the picture this frame, and last frame: drawn
+    // again in the next frame, so that once they come to rest they show as their copies do.
+    std::vector<SDL_Rect> drawnDirect_, redrawNext_;
+    std::optional<KeptBeginning> kept_;
+    std::size_t keptShown_ = 0;  // of this frame's commands, shown by the kept beginning
+    std::size_t keepAfter_ = 0;  // this frame's beginning is kept once this many are drawn
     std::vector<Picture> sprites_;
     std::unordered_map<std::string, TextPictures> texts_;
     std::int64_t frame_ = 0;  // frames painted

@@ -56,7 +56,15 @@ SDL_Surface* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, i
     const bool seenLastFrame = copy.used >= frame_ - 1;
     copy.used = frame_;
     if (copy.surface) return copy.surface.get();
-    if (resized && waitForRepeat && !seenLastFrame) return nullptr;
+    // A picture changing size (another size of it was drawn last frame) is drawn straight
+    // from it, until it keeps a size: it would be copied afresh every frame.
+    const auto resizing = [&] {
+        return std::any_of(p.copies.begin(), p.copies.end(), [&](const Copy& c) {
+            return c.used == frame_ - 1 && c.angle == 0 && c.flip == SDL_FLIP_NONE &&
+                   (c.width != width || c.height != height);
+        });
+    };
+    if (resized && waitForRepeat && !seenLastFrame && resizing()) return nullptr;
     SDL_Surface* base = whiteOf(p);
     if (!base) return nullptr;
     SurfacePtr cut, sized;
@@ -99,7 +107,11 @@ SDL_Surface* SdlPainter::turned(Picture& p, Color color, const SDL_Rect* part, i
 const SampledPicture* SdlPainter::sampledOf(Picture& p, const SDL_Rect* part) {
     const SDL_Rect from = part ? *part : SDL_Rect{0, 0, p.width, p.height};
     p.sampledUsed = frame_;
-    if (!p.sampled.empty() && SDL_RectEquals(&p.sampledPart, &from)) return &p.sampled;
+    if (!p.sampled.empty() && SDL_RectEquals(&p.sampledPart, &from)) {
+        // Kept while the picture moves: its copy is made from it once it comes to rest.
+        if (p.holdsWhite) p.whiteUsed = ticks_;
+        return &p.sampled;
+    }
     SDL_Surface* white = whiteOf(p);
     if (!white) return nullptr;
     p.sampled = SampledPicture(white, from);
@@ -130,6 +142,7 @@ void SdlPainter::forgetOldPictures() {
     if (frame_ % kTidyEvery != 0) return;
     letGoOfPlainPictures();
     const auto old = [&](std::int64_t used) { return frame_ - used > kKeepFrames; };
+    if (kept_ && old(kept_->used)) kept_.reset();
     std::erase_if(texts_,
                   [&](const auto& entry) { return frame_ - entry.second.used > kKeepTextFrames; });
     auto tidy = [&](Picture& p) {

@@ -88,11 +88,43 @@ inline __m128i scaleLanes(__m128i x, __m128i m) {
 }
 #endif
 
+#if defined(__SSE2__)
+// [256 - f four times | f four times], for each f from 0 to 255: a pixel's two weights.
+inline __m128i weights(std::uint32_t f) {
+    struct Table {
+        alignas(16) std::uint16_t lanes[256][8];
+        Table() {
+            for (int i = 0; i < 256; ++i)
+                for (int k = 0; k < 8; ++k)
+                    lanes[i][k] = static_cast<std::uint16_t>(k < 4 ? 256 - i : i);
+        }
+    };
+    static const Table table;
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(table.lanes[f]));
+}
+#endif
+
+// The four pixels of a picture around a sample point, and the point's place between them.
+struct Sample {
+    const std::uint32_t* top;     // the upper pair
+    const std::uint32_t* bottom;  // the lower pair
+    std::uint32_t across, down;   // 0 to 255
+    std::uint32_t any;            // zero when all four are see-through black
+};
+
 // The pixels of one row of the target that a picture covers, sampled at fixed-point steps.
 struct Run {
     const SampledPicture& picture;
     const Tint& tint;
     std::int32_t du, dv;
+
+    Sample sampleAt(std::int32_t u, std::int32_t v) const {
+        const std::uint32_t* top = picture.row(v >> 16) + (u >> 16);
+        const std::uint32_t* bottom = picture.row((v >> 16) + 1) + (u >> 16);
+        return {top, bottom, (static_cast<std::uint32_t>(u) >> 8) & 0xff,
+                (static_cast<std::uint32_t>(v) >> 8) & 0xff,
+                top[0] | top[1] | bottom[0] | bottom[1]};
+    }
 
     // One pixel, sampled at (u, v) if that falls within the picture.
     void checked(std::uint32_t& out, std::int32_t u, std::int32_t v) const {
@@ -110,41 +142,42 @@ struct Run {
     }
 
     // `count` pixels from `out` on, every sample within the picture: the same sums as
-    // `checked`, a pixel's channels side by side in one register.
+    // `checked`, two pixels' channels side by side in one register.
     void inside(std::uint32_t* out, int count, std::int32_t u, std::int32_t v) const {
 #if defined(__SSE2__)
-        const __m128i tintLanes =
-            _mm_setr_epi16(static_cast<short>(tint.b), static_cast<short>(tint.g),
-                           static_cast<short>(tint.r), static_cast<short>(tint.a), 0, 0, 0, 0);
-        const __m128i full = _mm_set1_epi16(255), zero = _mm_setzero_si128();
-        for (int x = 0; x < count; ++x, u += du, v += dv) {
-            const std::uint32_t* a = picture.row(v >> 16) + (u >> 16);
-            const std::uint32_t* b = picture.row((v >> 16) + 1) + (u >> 16);
-            const std::uint32_t fu = (static_cast<std::uint32_t>(u) >> 8) & 0xff;
-            const std::uint32_t fv = (static_cast<std::uint32_t>(v) >> 8) & 0xff;
-            // Across each row: [left * (256 - fu) | right * fu], then the halves summed.
-            const __m128i across = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fu)),
-                                                      _mm_set1_epi16(static_cast<short>(fu)));
-            __m128i top = _mm_mullo_epi16(lanesOf(a), across);
-            __m128i bottom = _mm_mullo_epi16(lanesOf(b), across);
-            top = _mm_srli_epi16(_mm_add_epi16(top, _mm_srli_si128(top, 8)), 8);
-            bottom = _mm_srli_epi16(_mm_add_epi16(bottom, _mm_srli_si128(bottom, 8)), 8);
-            // Then down: [top * (256 - fv) | bottom * fv].
-            const __m128i down = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fv)),
-                                                    _mm_set1_epi16(static_cast<short>(fv)));
-            __m128i p = _mm_mullo_epi16(_mm_unpacklo_epi64(top, bottom), down);
-            p = _mm_srli_epi16(_mm_add_epi16(p, _mm_srli_si128(p, 8)), 8);
+        const __m128i tintLanes = _mm_setr_epi16(
+            static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r),
+            static_cast<short>(tint.a), static_cast<short>(tint.b), static_cast<short>(tint.g),
+            static_cast<short>(tint.r), static_cast<short>(tint.a));
+        const __m128i full = _mm_set1_epi16(255);
+        int x = 0;
+        for (; x + 2 <= count; x += 2, u += 2 * du, v += 2 * dv) {
+            const Sample one = sampleAt(u, v), two = sampleAt(u + du, v + dv);
+            if ((one.any | two.any) == 0) continue;
+            // Across each row: [left * (256 - f) | right * f] for each pixel, the halves summed
+            // into [first | second].
+            const __m128i top1 = _mm_mullo_epi16(lanesOf(one.top), weights(one.across));
+            const __m128i top2 = _mm_mullo_epi16(lanesOf(two.top), weights(two.across));
+            const __m128i bottom1 = _mm_mullo_epi16(lanesOf(one.bottom), weights(one.across));
+            const __m128i bottom2 = _mm_mullo_epi16(lanesOf(two.bottom), weights(two.across));
+            const __m128i top = _mm_srli_epi16(
+                _mm_add_epi16(_mm_unpacklo_epi64(top1, top2), _mm_unpackhi_epi64(top1, top2)), 8);
+            const __m128i bottom =
+                _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(bottom1, bottom2),
+                                             _mm_unpackhi_epi64(bottom1, bottom2)),
+                               8);
+            // Then down, each pixel by its own weight.
+            const __m128i down1 = weights(one.down), down2 = weights(two.down);
+            const __m128i keep = _mm_unpacklo_epi64(down1, down2);
+            const __m128i take = _mm_unpackhi_epi64(down1, down2);
+            __m128i p = _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(top, keep), _mm_mullo_epi16(bottom, take)), 8);
             if (!tint.plain) p = scaleLanes(p, tintLanes);
-            const __m128i alpha = _mm_shufflelo_epi16(p, 0xff);
-            const std::uint32_t a16 = static_cast<std::uint32_t>(_mm_extract_epi16(p, 3));
-            if (a16 == 0) continue;
-            if (a16 != 255) {
-                const __m128i d =
-                    _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(out[x])), zero);
-                p = _mm_add_epi16(p, scaleLanes(d, _mm_sub_epi16(full, alpha)));
-            }
-            out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(p, p)));
+            const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xff), 0xff);
+            p = _mm_add_epi16(p, scaleLanes(lanesOf(out + x), _mm_sub_epi16(full, alpha)));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(p, p));
         }
+        if (x < count) checked(out[x], u, v);
 #else
         for (int x = 0; x < count; ++x, u += du, v += dv) checked(out[x], u, v);
 #endif

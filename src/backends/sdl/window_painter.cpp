@@ -37,7 +37,9 @@ bool WindowPainter::paintScaled(const DrawList& list) {
 
 void WindowPainter::paint(const DrawList& list) {
     const bool exposed = window_.takeExposed();
-    if (!exposed && list == shown_) {
+    const bool settling =
+        (direct_ && direct_->settling()) || (view_ && view_->painter().settling());
+    if (!exposed && !settling && list == shown_) {
         if (direct_) direct_->idle();
         if (renderer_) renderer_->idle();
         return;
