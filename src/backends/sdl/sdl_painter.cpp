@@ -5,11 +5,16 @@
 #include <numbers>
 
 #include "backends/sdl/painter_colour.hpp"
+#include "backends/sdl/rect_pieces.hpp"
 #include "backends/sdl/surface_ops.hpp"
 
 namespace tilltime::sdl {
 
 namespace {
+
+// Pictures this big (panels, cards, boards) are looked at once for what of them hides what
+// lies under them.
+constexpr int kBigPicture = 200 * 200;
 
 // Pictures that can cover the whole view (backdrops): looked at once for see-through pixels.
 bool coversTheView(int width, int height) {
@@ -78,6 +83,7 @@ SdlPainter::Picture* SdlPainter::sprite(int id) {
             p.width = white->w;
             p.height = white->h;
             if (coversTheView(p.width, p.height)) p.opaque = noSeeThroughPixel(white);
+            if (p.width * p.height >= kBigPicture) p.core = opaqueCore(white);
             p.plain = oneColour(white);
         }
     }
@@ -372,6 +378,7 @@ void SdlPainter::paint(const DrawList& list) {
         if (!last_ || !shown_ || !changedAreas(list, *last_, changed))
             changed = {{0, 0, target_->w, target_->h}};
         keptShown_ = keptBeginningOf(list);
+        findHiders(list);
         const bool whole = changed.size() == 1 && changed[0].w >= target_->w &&
                            changed[0].h >= target_->h && changed[0].x <= 0 && changed[0].y <= 0;
         keepAfter_ = whole && keptShown_ == 0 ? beginningToKeep(list) : 0;
@@ -413,8 +420,14 @@ void SdlPainter::drawArea(const DrawList& list, const SDL_Rect& area) {
     const auto cover = coveredFrom(list);
     const SDL_Rect drawn = whole ? SDL_Rect{0, 0, target_->w, target_->h} : area;
     if (keptShown_ > cover.value_or(0)) {
-        SDL_Rect at = drawn;
-        SDL_BlitSurface(kept_->pixels.get(), &drawn, target_, &at);
+        auto copyBack = [&](const SDL_Rect& piece) {
+            SDL_Rect from = piece, at = piece;
+            SDL_BlitSurface(kept_->pixels.get(), &from, target_, &at);
+        };
+        if (const SDL_Rect* hider = hiderOver(keptShown_ - 1, drawn))
+            forEachPieceAround(drawn, *hider, copyBack);
+        else
+            copyBack(drawn);
         drawCommands(list, keptShown_, whole ? nullptr : &area);
         return;
     }
@@ -426,11 +439,20 @@ void SdlPainter::drawArea(const DrawList& list, const SDL_Rect& area) {
 }
 
 void SdlPainter::drawCommands(const DrawList& list, std::size_t from, const SDL_Rect* area) {
+    const SDL_Rect view{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
     for (std::size_t i = from; i < list.commands.size(); ++i) {
         const DrawCommand& c = list.commands[i];
-        if (area) {
+        // A beginning to be kept is drawn whole: what hides it now may move away.
+        const bool mayHide = target_ && i >= keepAfter_;
+        if (area || mayHide) {
             const auto bounds = boundsOf(list, c);
-            if (!bounds || !SDL_HasIntersection(&*bounds, area)) continue;
+            SDL_Rect part;
+            if (!bounds || !SDL_IntersectRect(&*bounds, area ? area : &view, &part)) continue;
+            if (const SDL_Rect* hider = mayHide ? hiderOver(i, part) : nullptr) {
+                forEachPieceAround(part, *hider,
+                                   [&](const SDL_Rect& piece) { drawWithin(list, c, piece); });
+                continue;
+            }
         }
         if (!setClip(c.clip, list)) continue;
         if (c.kind == DrawKind::Quad)

@@ -43,6 +43,8 @@ class SdlPainter : public Painter {
     std::size_t cachedTexts() const { return texts_.size(); }
     // Turned or mirrored copies made so far, for tests.
     std::int64_t turnedCopiesMade() const { return turnedCopiesMade_; }
+    // How many opaque pictures hid what lay under them in the last frame, for tests.
+    std::size_t hidersLastFrame() const { return hiders_.size(); }
     // How many commands the kept beginning of frames shows (0: none kept), for tests.
     std::size_t keptCommands() const { return kept_ ? kept_->count : 0; }
 
@@ -57,7 +59,8 @@ class SdlPainter : public Painter {
         float angle = 0;
         int flip = SDL_FLIP_NONE;
         SurfacePtr surface;
-        std::int64_t used = 0;  // the painted frame it was last drawn in
+        std::int64_t used = 0;   // the painted frame it was last drawn in
+        std::int64_t since = 0;  // the first of the frames running it has been drawn in
     };
     // A picture in the forms it is drawn in. Its plain picture (white, at its own size) is
     // needed only while copies or a texture are made from it, and let go when it has not been
@@ -81,6 +84,7 @@ class SdlPainter : public Painter {
         bool tried = false;
         bool made = false;
         bool opaque = false;  // a backdrop without a see-through pixel
+        SDL_Rect core{};      // of a big picture: a rectangle of it with no see-through pixel
         // A small picture of one colour (the pixel that UI rectangles stretch): drawn unturned,
         // it is a filled rectangle of that colour, tinted.
         std::optional<SDL_Color> plain;
@@ -108,6 +112,13 @@ class SdlPainter : public Painter {
                         float angle, int flip);
     // The picture (or its `part`) ready to be drawn at any size and turn.
     const SampledPicture* sampledOf(Picture& p, const SDL_Rect* part);
+    // Marks the copy drawn in this frame; whether it was drawn in the frames before without a
+    // break (drawn again in the same frame, in another piece of it, does not count).
+    bool seenBefore(Copy& copy) const {
+        if (copy.used < frame_ - 1) copy.since = frame_;
+        copy.used = frame_;
+        return copy.since < frame_;
+    }
     // The copy of these looks, made room for when it is new.
     Copy& copyFor(Picture& p, Color color, const SDL_Rect& part, int width, int height, float angle,
                   int flip);
@@ -129,6 +140,15 @@ class SdlPainter : public Painter {
     // The last command that covers the whole view with an opaque picture, if any: what lies
     // under it (the background too) would not be seen.
     std::optional<std::size_t> coveredFrom(const DrawList& list);
+
+    // The screen rectangles that opaque pictures drawn whole and unturned hide, each with its
+    // command, into hiders_: what earlier commands would draw there is not drawn.
+    void findHiders(const DrawList& list);
+    // The rectangle of a picture drawn after command `i` that hides the most of `part`, if it
+    // hides enough of it to be worth drawing around.
+    const SDL_Rect* hiderOver(std::size_t i, const SDL_Rect& part) const;
+    // Draws one command within `piece` of the area being drawn.
+    void drawWithin(const DrawList& list, const DrawCommand& c, const SDL_Rect& piece);
 
     // Where a command draws on the screen, a little more; nullopt where it draws nothing.
     std::optional<SDL_Rect> boundsOf(const DrawList& list, const DrawCommand& c);
@@ -168,6 +188,11 @@ class SdlPainter : public Painter {
     // again in the next frame, so that once they come to rest they show as their copies do.
     std::vector<SDL_Rect> drawnDirect_, redrawNext_;
     std::optional<KeptBeginning> kept_;
+    struct Hider {
+        std::size_t command;
+        SDL_Rect rect;
+    };
+    std::vector<Hider> hiders_;
     std::size_t keptShown_ = 0;  // of this frame's commands, shown by the kept beginning
     std::size_t keepAfter_ = 0;  // this frame's beginning is kept once this many are drawn
     std::vector<Picture> sprites_;

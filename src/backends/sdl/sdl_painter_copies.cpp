@@ -53,8 +53,7 @@ SDL_Surface* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, i
     const SDL_Rect from = resized && part ? *part : whole;
     if (!resized) width = p.width, height = p.height;
     Copy& copy = copyFor(p, color, from, width, height, 0, SDL_FLIP_NONE);
-    const bool seenLastFrame = copy.used >= frame_ - 1;
-    copy.used = frame_;
+    const bool seenLastFrame = seenBefore(copy);
     if (copy.surface) return copy.surface.get();
     // A picture changing size (another size of it was drawn last frame) is drawn straight
     // from it, until it keeps a size: it would be copied afresh every frame.
@@ -87,8 +86,7 @@ SDL_Surface* SdlPainter::turned(Picture& p, Color color, const SDL_Rect* part, i
                                 int height, float angle, int flip) {
     const SDL_Rect from = part ? *part : SDL_Rect{0, 0, p.width, p.height};
     Copy& copy = copyFor(p, color, from, width, height, angle, flip);
-    const bool seenLastFrame = copy.used >= frame_ - 1;
-    copy.used = frame_;
+    const bool seenLastFrame = seenBefore(copy);
     if (copy.surface || !seenLastFrame) return copy.surface.get();
     SDL_Surface* white = whiteOf(p);
     if (!white) return nullptr;

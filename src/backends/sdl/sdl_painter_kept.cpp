@@ -8,8 +8,9 @@ namespace tilltime::sdl {
 
 namespace {
 
-// Commands drawn before the veil (the veil too) that make keeping what they drew worth it.
-constexpr std::size_t kWorthKeeping = 3;
+// Commands drawn before the veil (the veil too) that make keeping what they drew worth it: a
+// backdrop and a veil over it cost several times the copy.
+constexpr std::size_t kWorthKeeping = 2;
 
 }  // namespace
 

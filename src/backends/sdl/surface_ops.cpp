@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 namespace tilltime::sdl {
 
@@ -209,6 +210,37 @@ void fillRect(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
             p[x] = 0xff000000u | outRb | outG << 8;
         }
     }
+}
+
+SDL_Rect opaqueCore(SDL_Surface* picture) {
+    const int w = picture->w, h = picture->h, midX = w / 2, midY = h / 2;
+    const auto opaque = [&](int x, int y) { return (row(picture, y)[x] >> 24) == 0xff; };
+    if (w <= 0 || h <= 0 || !opaque(midX, midY)) return {};
+    int top = midY, bottom = midY + 1;  // the opaque run down the middle column
+    while (top > 0 && opaque(midX, top - 1)) --top;
+    while (bottom < h && opaque(midX, bottom)) ++bottom;
+    // Each of those rows' opaque run about the middle.
+    std::vector<int> lefts, rights;
+    int widest = 0;
+    for (int y = top; y < bottom; ++y) {
+        int l = midX, r = midX + 1;
+        while (l > 0 && opaque(l - 1, y)) --l;
+        while (r < w && opaque(r, y)) ++r;
+        lefts.push_back(l);
+        rights.push_back(r);
+        widest = std::max(widest, r - l);
+    }
+    // Rows much narrower than the widest (a rounded corner's) are left out at either end.
+    const auto narrow = [&](std::size_t i) { return (rights[i] - lefts[i]) * 20 < widest * 19; };
+    std::size_t first = 0, last = lefts.size();
+    while (first < last && narrow(first)) ++first;
+    while (last > first && narrow(last - 1)) --last;
+    if (first >= last) return {};
+    const int x0 = *std::max_element(lefts.begin() + static_cast<std::ptrdiff_t>(first),
+                                     lefts.begin() + static_cast<std::ptrdiff_t>(last));
+    const int x1 = *std::min_element(rights.begin() + static_cast<std::ptrdiff_t>(first),
+                                     rights.begin() + static_cast<std::ptrdiff_t>(last));
+    return {x0, top + static_cast<int>(first), x1 - x0, static_cast<int>(last - first)};
 }
 
 }  // namespace tilltime::sdl

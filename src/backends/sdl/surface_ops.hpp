@@ -28,4 +28,8 @@ SurfacePtr tintedCopy(SDL_Surface* white, SDL_Color color);
 // picture stays in the cache for the drawing that follows.
 void fillRect(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color);
 
+// A large rectangle of a kPixelFormat picture where every pixel is opaque, about its middle
+// (a panel's inside, within its rounded corners and its shadow); empty when there is none.
+SDL_Rect opaqueCore(SDL_Surface* picture);
+
 }  // namespace tilltime::sdl

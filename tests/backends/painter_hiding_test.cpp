@@ -1,0 +1,155 @@
+// What a panel hides is not drawn: the picture left is the one drawing everything would leave.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "backends/backend_fixtures.hpp"
+#include "backends/sdl/font_book.hpp"
+#include "backends/sdl/offscreen.hpp"
+#include "backends/sdl/rect_pieces.hpp"
+#include "backends/sdl/surface_ops.hpp"
+#include "backends/sdl/surface_source.hpp"
+#include "engine/log.hpp"
+#include "support/case_name.hpp"
+
+namespace tilltime::test {
+namespace {
+
+// A card: rounded, outlined, with a soft shadow under it.
+std::string svgCard(int w, int h) {
+    const std::string W = std::to_string(w), H = std::to_string(h);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + W + "\" height=\"" + H + "\">" +
+           "<rect x=\"6\" y=\"14\" width=\"" + std::to_string(w - 12) + "\" height=\"" +
+           std::to_string(h - 16) + "\" rx=\"30\" fill=\"#000\" fill-opacity=\"0.3\"/>" +
+           "<rect x=\"4\" y=\"4\" width=\"" + std::to_string(w - 8) + "\" height=\"" +
+           std::to_string(h - 16) + "\" rx=\"28\" fill=\"#FFF8EC\" stroke=\"#34383F\" " +
+           "stroke-width=\"6\"/></svg>";
+}
+
+std::string svgBadge(const char* fill) {
+    return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"80\">") +
+           "<rect x=\"4\" y=\"4\" width=\"112\" height=\"72\" rx=\"16\" fill=\"" + fill +
+           "\" stroke=\"#34383F\" stroke-width=\"6\"/></svg>";
+}
+
+SDL_Surface* drawn(sdl::Offscreen& o, const DrawList& list) {
+    o.invalidate();
+    return o.draw(list);
+}
+
+int rowsDiffering(SDL_Surface* a, SDL_Surface* b) {
+    int n = 0;
+    for (int y = 0; y < a->h; ++y)
+        n += std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,
+                         static_cast<Uint8*>(b->pixels) + y * b->pitch,
+                         static_cast<std::size_t>(a->w) * 4) != 0;
+    return n;
+}
+
+// The opaque inside of a card is found within its rounded corners, outline and shadow: every
+// pixel of it opaque, and most of the card.
+TEST(OpaqueCore, APanelsInsideIsFoundWithinItsCornersAndShadow) {
+    Log log;
+    sdl::FontBook fonts{log};
+    sdl::SurfaceSource source{fonts, log};
+    const int card = addSvgPicture(source, "card", svgCard(400, 300));
+    SDL_Surface* s = source.surface(card, 1);
+    ASSERT_NE(s, nullptr);
+    const SDL_Rect core = sdl::opaqueCore(s);
+    ASSERT_GT(core.w, 0);
+    for (int y = core.y; y < core.y + core.h; ++y)
+        for (int x = core.x; x < core.x + core.w; ++x)
+            ASSERT_EQ(sdl::pixelAt(s, x, y).a, 255) << x << "," << y;
+    EXPECT_GT(core.w * core.h, 400 * 300 / 2);
+    // A ring has no opaque middle.
+    sdl::SurfacePtr ring(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, sdl::kPixelFormat));
+    SDL_FillRect(ring.get(), nullptr, 0xff000000u);
+    const SDL_Rect hole{16, 16, 32, 32};
+    SDL_FillRect(ring.get(), &hole, 0);
+    EXPECT_EQ(sdl::opaqueCore(ring.get()).w, 0);
+}
+
+struct Around {
+    const char* name;
+    SDL_Rect whole, hole;
+    int pieces;
+};
+
+class PiecesAround : public ::testing::TestWithParam<Around> {};
+
+// The pieces around a hole cover the rest of the rectangle once each, and nothing of the hole.
+TEST_P(PiecesAround, CoverWhatTheHoleLeavesOnceEach) {
+    const Around& c = GetParam();
+    std::vector<int> covered(static_cast<std::size_t>(c.whole.w * c.whole.h), 0);
+    int pieces = 0;
+    sdl::forEachPieceAround(c.whole, c.hole, [&](const SDL_Rect& r) {
+        ++pieces;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                ASSERT_TRUE(x >= c.whole.x && x < c.whole.x + c.whole.w && y >= c.whole.y &&
+                            y < c.whole.y + c.whole.h);
+                ++covered[static_cast<std::size_t>((y - c.whole.y) * c.whole.w + x - c.whole.x)];
+            }
+    });
+    EXPECT_EQ(pieces, c.pieces);
+    for (int y = c.whole.y; y < c.whole.y + c.whole.h; ++y)
+        for (int x = c.whole.x; x < c.whole.x + c.whole.w; ++x) {
+            const SDL_Point p{x, y};
+            const int times =
+                covered[static_cast<std::size_t>((y - c.whole.y) * c.whole.w + x - c.whole.x)];
+            ASSERT_EQ(times, SDL_PointInRect(&p, &c.hole) ? 0 : 1) << x << "," << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Holes, PiecesAround,
+                         ::testing::Values(Around{"InTheMiddle", {0, 0, 20, 16}, {5, 4, 6, 5}, 4},
+                                           Around{"OverACorner", {0, 0, 20, 16}, {-3, -2, 8, 6}, 2},
+                                           Around{"AcrossIt", {0, 0, 20, 16}, {-5, 6, 40, 3}, 2},
+                                           Around{"OverAll", {2, 2, 10, 10}, {0, 0, 20, 20}, 0},
+                                           Around{"Apart", {0, 0, 10, 10}, {30, 30, 5, 5}, 1}),
+                         NameEachCase());
+
+// Frame `f`: things move, turn and fade under a veil and a card that slides over them, with a
+// badge and words on the card. `hideable` false puts the card in a clip over the whole view,
+// which draws it alike but keeps it from hiding anything.
+DrawList cardOver(int f, int badge, int card, bool hideable) {
+    DrawList list;
+    list.background = Color::hex(0xFFF4E0);
+    list.clips.push_back({0, 0, 1280, 720});
+    list.commands.push_back(pictureCommand(badge, {300.0f + 15 * f, 330}, {240, 160}));
+    list.commands.push_back(pictureCommand(badge, {640, 360}, {300, 200}, 9.0f * f));
+    list.commands.back().color = Color::white().withAlpha(0.6f);
+    DrawCommand veil;
+    veil.center = {640, 360};
+    veil.size = {1280, 720};
+    veil.color = Color::black().withAlpha(0.4f);
+    list.commands.push_back(veil);
+    list.commands.push_back(pictureCommand(card, {600.0f + 7 * f, 380}, {500, 375}));
+    if (!hideable) list.commands.back().clip = 0;
+    list.commands.push_back(pictureCommand(badge, {600.0f + 7 * f, 330}, {120, 80}));
+    return list;
+}
+
+TEST(PainterHiding, WhatACardHidesIsNotDrawnAndThePixelsAreAsIfItWere) {
+    Log log;
+    sdl::FontBook fonts{log};
+    sdl::SurfaceSource source{fonts, log};
+    const int badge = addSvgPicture(source, "badge", svgBadge("#F2A541"));
+    const int card = addSvgPicture(source, "card", svgCard(400, 300));
+    sdl::Offscreen hiding(source), drawingAll(source), changed(source);
+    ASSERT_TRUE(hiding.ok() && drawingAll.ok() && changed.ok());
+    for (int f = 0; f < 12; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        SDL_Surface* want = drawn(drawingAll, cardOver(f, badge, card, false));
+        EXPECT_EQ(drawingAll.painter().hidersLastFrame(), 0u);
+        EXPECT_EQ(rowsDiffering(drawn(hiding, cardOver(f, badge, card, true)), want), 0);
+        EXPECT_EQ(hiding.painter().hidersLastFrame(), 1u);
+        // Drawn where it changed, around the card too.
+        EXPECT_EQ(rowsDiffering(changed.draw(cardOver(f, badge, card, true)), want), 0);
+    }
+}
+
+}  // namespace
+}  // namespace tilltime::test
