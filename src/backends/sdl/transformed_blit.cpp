@@ -110,6 +110,7 @@ struct Sample {
     const std::uint32_t* bottom;  // the lower pair
     std::uint32_t across, down;   // 0 to 255
     std::uint32_t any;            // zero when all four are see-through black
+    bool flat() const { return top[0] == top[1] && top[0] == bottom[0] && top[0] == bottom[1]; }
 };
 
 // The pixels of one row of the target that a picture covers, sampled at fixed-point steps.
@@ -124,6 +125,16 @@ struct Run {
         return {top, bottom, (static_cast<std::uint32_t>(u) >> 8) & 0xff,
                 (static_cast<std::uint32_t>(v) >> 8) & 0xff,
                 top[0] | top[1] | bottom[0] | bottom[1]};
+    }
+
+    // One premultiplied colour, tinted, over a pixel.
+    void plainOver(std::uint32_t& out, std::uint32_t p) const {
+        if (!tint.plain) p = tint(p);
+        const std::uint32_t alpha = p >> 24;
+        if (alpha == 255)
+            out = p;
+        else if (alpha != 0)
+            out = over(p, out);
     }
 
     // One pixel, sampled at (u, v) if that falls within the picture.
@@ -154,6 +165,12 @@ struct Run {
         for (; x + 2 <= count; x += 2, u += 2 * du, v += 2 * dv) {
             const Sample one = sampleAt(u, v), two = sampleAt(u + du, v + dv);
             if ((one.any | two.any) == 0) continue;
+            // Inside a patch of one colour each sample is that colour: nothing to mix.
+            if (one.flat() && two.flat()) {
+                plainOver(out[x], one.top[0]);
+                plainOver(out[x + 1], two.top[0]);
+                continue;
+            }
             // Across each row: [left * (256 - f) | right * f] for each pixel, the halves summed
             // into [first | second].
             const __m128i top1 = _mm_mullo_epi16(lanesOf(one.top), weights(one.across));
