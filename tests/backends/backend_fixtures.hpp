@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "backends/sdl/offscreen.hpp"
@@ -59,6 +60,32 @@ inline int addSvgPicture(sdl::SurfaceSource& source, const std::string& name,
     const int id = source.fromSvg(name, svg, width, height, error);
     EXPECT_GE(id, 0) << error;
     return id;
+}
+
+// A rounded badge of 120 x 80 in `fill`, outlined.
+inline std::string svgBadge(const char* fill) {
+    return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"80\">") +
+           "<rect x=\"4\" y=\"4\" width=\"112\" height=\"72\" rx=\"16\" fill=\"" + fill +
+           "\" stroke=\"#34383F\" stroke-width=\"6\"/></svg>";
+}
+
+// A fill of `color` over the whole view: a screen dimmed under a panel.
+inline DrawCommand veilCommand(Color color) {
+    DrawCommand veil;
+    veil.center = {640, 360};
+    veil.size = {1280, 720};
+    veil.color = color;
+    return veil;
+}
+
+// How many rows of two pictures of one size differ in any pixel.
+inline int rowsDiffering(SDL_Surface* a, SDL_Surface* b) {
+    int n = 0;
+    for (int y = 0; y < a->h; ++y)
+        n += std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,
+                         static_cast<Uint8*>(b->pixels) + y * b->pitch,
+                         static_cast<std::size_t>(a->w) * 4) != 0;
+    return n;
 }
 
 }  // namespace tilltime::test

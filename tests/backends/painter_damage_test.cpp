@@ -2,7 +2,6 @@
 // leaves must be the one a whole redraw would leave, pixel for pixel.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,12 +17,6 @@ namespace tilltime::test {
 namespace {
 
 constexpr Color kCream = Color::hex(0xFFF4E0);
-
-std::string svgBadge(const char* fill) {
-    return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"80\">") +
-           "<rect x=\"4\" y=\"4\" width=\"112\" height=\"72\" rx=\"16\" fill=\"" + fill +
-           "\" stroke=\"#34383F\" stroke-width=\"6\"/></svg>";
-}
 
 // Frame `f` of a screen where things move, turn, fade, change their words, come and go, and
 // change places in the drawing order, some of them inside a clip.
@@ -90,14 +83,7 @@ TEST_F(PainterDamage, DrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingTheWhole
         const DrawList list = frame(f, badge, star);
         SDL_Surface* a = changed.draw(list);
         whole.invalidate();
-        SDL_Surface* b = whole.draw(list);
-        int differing = 0;
-        for (int y = 0; y < a->h; ++y)
-            if (std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,
-                            static_cast<Uint8*>(b->pixels) + y * b->pitch,
-                            static_cast<std::size_t>(a->w) * 4) != 0)
-                ++differing;
-        ASSERT_EQ(differing, 0) << "rows differ in frame " << f;
+        ASSERT_EQ(rowsDiffering(a, whole.draw(list)), 0) << "rows differ in frame " << f;
     }
 }
 
@@ -109,11 +95,7 @@ DrawList veiled(int f, int badge, int star) {
     list.commands.push_back(pictureCommand(badge, {300.0f + 20 * (f / 4), 300}, {120, 80}));
     list.commands.push_back(pictureCommand(star, {700, 420}, {90, 90}, f < 12 ? 0 : 7.0f * f));
     list.commands.push_back(pictureCommand(badge, {1000, 200}, {240, 160}));
-    DrawCommand veil;
-    veil.center = {640, 360};
-    veil.size = {1280, 720};
-    veil.color = Color::black().withAlpha(0.5f);
-    list.commands.push_back(veil);
+    list.commands.push_back(veilCommand(Color::black().withAlpha(0.5f)));
     list.commands.push_back(pictureCommand(badge, {500.0f + 6 * f, 360}, {300, 200}));
     return list;
 }
@@ -130,13 +112,7 @@ TEST_F(PainterDamage, AFrameBeginningAsTheLastUnderAVeilIsCopiedBackInPixelForPi
         const DrawList list = veiled(f, badge, star);
         SDL_Surface* want = changed.draw(list);
         whole.invalidate();
-        SDL_Surface* got = whole.draw(list);
-        for (int y = 0; y < want->h; ++y)
-            ASSERT_EQ(std::memcmp(static_cast<Uint8*>(got->pixels) + y * got->pitch,
-                                  static_cast<Uint8*>(want->pixels) + y * want->pitch,
-                                  static_cast<std::size_t>(want->w) * 4),
-                      0)
-                << "row " << y;
+        ASSERT_EQ(rowsDiffering(whole.draw(list), want), 0);
         // Kept from the second frame of each still stretch, until the star starts turning.
         const bool alikeUnderTheVeil = f > 0 && f < 12 && f % 4 != 0;
         EXPECT_EQ(whole.painter().keptCommands(), alikeUnderTheVeil ? 4u : 0u);

@@ -1,7 +1,6 @@
 // What a panel hides is not drawn: the picture left is the one drawing everything would leave.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,24 +27,9 @@ std::string svgCard(int w, int h) {
            "stroke-width=\"6\"/></svg>";
 }
 
-std::string svgBadge(const char* fill) {
-    return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"80\">") +
-           "<rect x=\"4\" y=\"4\" width=\"112\" height=\"72\" rx=\"16\" fill=\"" + fill +
-           "\" stroke=\"#34383F\" stroke-width=\"6\"/></svg>";
-}
-
 SDL_Surface* drawn(sdl::Offscreen& o, const DrawList& list) {
     o.invalidate();
     return o.draw(list);
-}
-
-int rowsDiffering(SDL_Surface* a, SDL_Surface* b) {
-    int n = 0;
-    for (int y = 0; y < a->h; ++y)
-        n += std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,
-                         static_cast<Uint8*>(b->pixels) + y * b->pitch,
-                         static_cast<std::size_t>(a->w) * 4) != 0;
-    return n;
 }
 
 // The opaque inside of a card is found within its rounded corners, outline and shadow: every
@@ -121,11 +105,7 @@ DrawList cardOver(int f, int badge, int card, bool hideable) {
     list.commands.push_back(pictureCommand(badge, {300.0f + 15 * f, 330}, {240, 160}));
     list.commands.push_back(pictureCommand(badge, {640, 360}, {300, 200}, 9.0f * f));
     list.commands.back().color = Color::white().withAlpha(0.6f);
-    DrawCommand veil;
-    veil.center = {640, 360};
-    veil.size = {1280, 720};
-    veil.color = Color::black().withAlpha(0.4f);
-    list.commands.push_back(veil);
+    list.commands.push_back(veilCommand(Color::black().withAlpha(0.4f)));
     list.commands.push_back(pictureCommand(card, {600.0f + 7 * f, 380}, {500, 375}));
     if (!hideable) list.commands.back().clip = 0;
     list.commands.push_back(pictureCommand(badge, {600.0f + 7 * f, 330}, {120, 80}));
