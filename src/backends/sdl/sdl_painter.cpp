@@ -186,29 +186,10 @@ void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Ve
                            times(c.a, color.a)});
             return;
         }
-        const SDL_Color tint{channel(color.r), channel(color.g), channel(color.b),
-                             channel(color.a)};
         // Sizes and turns that change from frame to frame are drawn straight from the
         // picture; a resized copy would blur a picture shrunk to less than half.
         const bool direct = size.x * 2 >= sw && size.y * 2 >= sh;
-        auto drawDirect = [&] {
-            const SampledPicture* sampled = sampledOf(p, source);
-            if (!sampled) return false;
-            beforeBlit();
-            const float turn = angle * std::numbers::pi_v<float> / 180.0f;
-            const float c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
-            const float reachX = (size.x * c + size.y * s) / 2 + 3,
-                        reachY = (size.x * s + size.y * c) / 2 + 3;
-            drawnDirect_.push_back({static_cast<int>(std::floor(center.x - reachX)),
-                                    static_cast<int>(std::floor(center.y - reachY)),
-                                    static_cast<int>(std::ceil(2 * reachX)) + 1,
-                                    static_cast<int>(std::ceil(2 * reachY)) + 1});
-            drawTransformed(target_, *sampled,
-                            {center.x, center.y, size.x, size.y, angle,
-                             (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0},
-                            tint);
-            return true;
-        };
+        auto drawDirect = [&] { return drawStraight(p, source, center, size, angle, flip, color); };
         if (angle == 0 && flip == SDL_FLIP_NONE) {
             if (SDL_Surface* s = tinted(p, color, source, iw, ih, direct)) {
                 beforeBlit();
@@ -245,6 +226,26 @@ void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Ve
         SDL_RenderCopyExF(renderer_, t, source, &dst, angle, nullptr, flip);
     }
     rendererDrew();
+}
+
+bool SdlPainter::drawStraight(Picture& p, const SDL_Rect* source, Vec2 center, Vec2 size,
+                              float angle, int flip, Color color) {
+    const SampledPicture* sampled = sampledOf(p, source);
+    if (!sampled) return false;
+    beforeBlit();
+    const float turn = angle * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
+    const float reachX = (size.x * c + size.y * s) / 2 + 3,
+                reachY = (size.x * s + size.y * c) / 2 + 3;
+    drawnDirect_.push_back({static_cast<int>(std::floor(center.x - reachX)),
+                            static_cast<int>(std::floor(center.y - reachY)),
+                            static_cast<int>(std::ceil(2 * reachX)) + 1,
+                            static_cast<int>(std::ceil(2 * reachY)) + 1});
+    drawTransformed(target_, *sampled,
+                    {center.x, center.y, size.x, size.y, angle, (flip & SDL_FLIP_HORIZONTAL) != 0,
+                     (flip & SDL_FLIP_VERTICAL) != 0},
+                    {channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
+    return true;
 }
 
 void SdlPainter::fillRect(const DrawCommand& c) {

@@ -130,6 +130,10 @@ class SdlPainter : public Painter {
     // Draws a whole picture or its `source` part over `size` around `center`.
     void drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Vec2 size, float angle,
                      SDL_RendererFlip flip, Color color);
+    // Draws it straight from the picture, sampled at its size and turn; false when the picture
+    // cannot be had.
+    bool drawStraight(Picture& p, const SDL_Rect* source, Vec2 center, Vec2 size, float angle,
+                      int flip, Color color);
     void fillRect(const DrawCommand& c);
     void rendererDrew() { rendererPending_ = true; }
     // Lets queued renderer drawing land before a blit onto the same surface.
