@@ -66,9 +66,10 @@ void keepWithin(double start, double step, double limit, double& from, double& t
     }
     double a = -start / step, b = (limit - start) / step;
     if (a > b) std::swap(a, b);
-    from = std::max(from, inward ? std::ceil(a) : std::floor(a));
-    to = std::min(to, inward ? std::floor(b) : std::ceil(b));
-    if (to < from) to = from;
+    // Kept within the range it was: a step near nought puts a and b far out either way.
+    const double lowest = from, highest = to;
+    from = std::clamp(inward ? std::ceil(a) : std::floor(a), lowest, highest);
+    to = std::clamp(inward ? std::floor(b) : std::ceil(b), from, highest);
 }
 
 // In texels: more than the drift of the fixed-point steps along the longest row.
