@@ -348,6 +348,12 @@ std::optional<std::size_t> SdlPainter::coveredFrom(const DrawList& list) {
     return std::nullopt;
 }
 
+bool SdlPainter::isBackdrop(const DrawCommand& c) {
+    if (c.kind != DrawKind::Quad || c.texture < 0) return false;
+    const Picture* p = sprite(c.texture);
+    return p && p->opaque;
+}
+
 void SdlPainter::invalidate() {
     shown_ = false;
 }
@@ -443,8 +449,9 @@ void SdlPainter::drawCommands(const DrawList& list, std::size_t from, const SDL_
     const SDL_Rect view{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
     for (std::size_t i = from; i < list.commands.size(); ++i) {
         const DrawCommand& c = list.commands[i];
-        // A beginning to be kept is drawn whole: what hides it now may move away.
-        const bool mayHide = target_ && i >= keepAfter_;
+        // A beginning to be kept is drawn whole: what hides it now may move away. A backdrop
+        // is a plain copy, cheaper whole than in pieces.
+        const bool mayHide = target_ && i >= keepAfter_ && !hiders_.empty() && !isBackdrop(c);
         if (area || mayHide) {
             const auto bounds = boundsOf(list, c);
             SDL_Rect part;

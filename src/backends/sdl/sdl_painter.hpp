@@ -151,6 +151,8 @@ class SdlPainter : public Painter {
     // The rectangle of a picture drawn after command `i` that hides the most of `part`, if it
     // hides enough of it to be worth drawing around.
     const SDL_Rect* hiderOver(std::size_t i, const SDL_Rect& part) const;
+    // Whether the command draws a picture without a see-through pixel that covers the view.
+    bool isBackdrop(const DrawCommand& c);
     // Draws one command within `piece` of the area being drawn.
     void drawWithin(const DrawList& list, const DrawCommand& c, const SDL_Rect& piece);
 
