@@ -99,5 +99,33 @@ TEST_F(WindowPainterTest, AStillScreenLetsGoOfThePicturesBehindItsCopies) {
     EXPECT_FALSE(source.holds(badge));
 }
 
+// A picture turning is drawn straight from the picture; once it rests, the frame after is drawn
+// once more, unchanged, to show it as its copy shows it; then no more.
+TEST_F(WindowPainterTest, APictureComingToRestIsDrawnOnceMoreThenLeft) {
+    int width = 0, height = 0;
+    std::string error;
+    const int badge = source.fromSvg("badge",
+                                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90\" "
+                                     "height=\"60\"><rect width=\"90\" height=\"60\" "
+                                     "fill=\"#F2A541\"/></svg>",
+                                     width, height, error);
+    ASSERT_GE(badge, 0) << error;
+    auto turnedBy = [&](float angle) {
+        DrawList list = boxAt(200);
+        DrawCommand picture;
+        picture.texture = badge;
+        picture.center = {600, 300};
+        picture.size = {90, 60};
+        picture.angle = angle;
+        picture.color = Color::white();
+        list.commands.push_back(picture);
+        return list;
+    };
+    for (int f = 1; f <= 5; ++f) painter->paint(turnedBy(3.0f * f));
+    EXPECT_EQ(painter->framesShown(), 5);
+    for (int i = 0; i < 5; ++i) painter->paint(turnedBy(15));
+    EXPECT_EQ(painter->framesShown(), 6);
+}
+
 }  // namespace
 }  // namespace tilltime::test
