@@ -2,6 +2,7 @@
 // something new: a changed draw list, or a window exposed or resized since.
 #include <gtest/gtest.h>
 
+#include "backends/backend_fixtures.hpp"
 #include "backends/sdl/font_book.hpp"
 #include "backends/sdl/sdl_window.hpp"
 #include "backends/sdl/surface_source.hpp"
@@ -74,27 +75,20 @@ TEST_F(WindowPainterTest, AResizedWindowIsDrawnAgainUnchangedAndScaled) {
         << "the box, in the window's own pixels";
 }
 
+// The box, and a badge drawn over 90 x 60 about (600, 300), turned by `angle`.
+DrawList withBadge(int badge, float angle = 0) {
+    DrawList list = boxAt(200);
+    list.commands.push_back(pictureCommand(badge, {600, 300}, {90, 60}, angle));
+    return list;
+}
+
 // Frames not drawn (nothing changed) still count as time in which the plain picture behind a
 // copy was not needed: a still screen holds each picture once.
 TEST_F(WindowPainterTest, AStillScreenLetsGoOfThePicturesBehindItsCopies) {
-    int width = 0, height = 0;
-    std::string error;
-    const int badge = source.fromSvg("badge",
-                                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90\" "
-                                     "height=\"90\"><circle cx=\"45\" cy=\"45\" r=\"40\" "
-                                     "fill=\"#F2A541\"/></svg>",
-                                     width, height, error);
-    ASSERT_GE(badge, 0) << error;
-    DrawList list = boxAt(200);
-    DrawCommand picture;
-    picture.texture = badge;
-    picture.center = {600, 300};
-    picture.size = {90, 90};
-    picture.color = Color::white();
-    list.commands.push_back(picture);
-    painter->paint(list);
+    const int badge = addSvgPicture(source, "badge", svgBadge("#F2A541"));
+    painter->paint(withBadge(badge));
     EXPECT_TRUE(source.holds(badge));
-    for (int i = 0; i < 120; ++i) painter->paint(list);
+    for (int i = 0; i < 120; ++i) painter->paint(withBadge(badge));
     EXPECT_EQ(painter->framesShown(), 1);
     EXPECT_FALSE(source.holds(badge));
 }
@@ -102,28 +96,10 @@ TEST_F(WindowPainterTest, AStillScreenLetsGoOfThePicturesBehindItsCopies) {
 // A picture turning is drawn straight from the picture; once it rests, the frame after is drawn
 // once more, unchanged, to show it as its copy shows it; then no more.
 TEST_F(WindowPainterTest, APictureComingToRestIsDrawnOnceMoreThenLeft) {
-    int width = 0, height = 0;
-    std::string error;
-    const int badge = source.fromSvg("badge",
-                                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90\" "
-                                     "height=\"60\"><rect width=\"90\" height=\"60\" "
-                                     "fill=\"#F2A541\"/></svg>",
-                                     width, height, error);
-    ASSERT_GE(badge, 0) << error;
-    auto turnedBy = [&](float angle) {
-        DrawList list = boxAt(200);
-        DrawCommand picture;
-        picture.texture = badge;
-        picture.center = {600, 300};
-        picture.size = {90, 60};
-        picture.angle = angle;
-        picture.color = Color::white();
-        list.commands.push_back(picture);
-        return list;
-    };
-    for (int f = 1; f <= 5; ++f) painter->paint(turnedBy(3.0f * f));
+    const int badge = addSvgPicture(source, "badge", svgBadge("#F2A541"));
+    for (int f = 1; f <= 5; ++f) painter->paint(withBadge(badge, 3.0f * f));
     EXPECT_EQ(painter->framesShown(), 5);
-    for (int i = 0; i < 5; ++i) painter->paint(turnedBy(15));
+    for (int i = 0; i < 5; ++i) painter->paint(withBadge(badge, 15));
     EXPECT_EQ(painter->framesShown(), 6);
 }
 
