@@ -378,24 +378,7 @@ void SdlPainter::paint(const DrawList& list) {
         clearTheView(list.background);
         drawCommands(list, 0, nullptr);
     } else {
-        std::vector<SDL_Rect> changed;
-        const SDL_Rect view{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
-        for (SDL_Rect r : redrawNext_)
-            if (SDL_IntersectRect(&r, &view, &r)) changed.push_back(r);
-        if (!last_ || !shown_ || !changedAreas(list, *last_, changed))
-            changed = {{0, 0, target_->w, target_->h}};
-        keptShown_ = keptBeginningOf(list);
-        findHiders(list);
-        const bool whole = changed.size() == 1 && changed[0].w >= target_->w &&
-                           changed[0].h >= target_->h && changed[0].x <= 0 && changed[0].y <= 0;
-        keepAfter_ = whole && keptShown_ == 0 ? beginningToKeep(list) : 0;
-        drawnDirect_.clear();
-        for (const SDL_Rect& area : changed) drawArea(list, area);
-        keepAfter_ = 0;
-        std::swap(redrawNext_, drawnDirect_);
-        if (!last_) last_.emplace();
-        *last_ = list;
-        shown_ = true;
+        paintTarget(list);
     }
     damage_.reset();
     clip_ = -1;
@@ -404,6 +387,29 @@ void SdlPainter::paint(const DrawList& list) {
     SDL_RenderFlush(renderer_);
     rendererPending_ = false;
     forgetOldPictures();
+}
+
+// Draws where the list differs from the last frame the target shows (and where pictures were
+// drawn straight from the picture last frame), from the kept beginning when it serves.
+void SdlPainter::paintTarget(const DrawList& list) {
+    std::vector<SDL_Rect> changed;
+    const SDL_Rect view{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
+    for (SDL_Rect r : redrawNext_)
+        if (SDL_IntersectRect(&r, &view, &r)) changed.push_back(r);
+    if (!last_ || !shown_ || !changedAreas(list, *last_, changed))
+        changed = {{0, 0, target_->w, target_->h}};
+    keptShown_ = keptBeginningOf(list);
+    findHiders(list);
+    const bool whole = changed.size() == 1 && changed[0].w >= target_->w &&
+                       changed[0].h >= target_->h && changed[0].x <= 0 && changed[0].y <= 0;
+    keepAfter_ = whole && keptShown_ == 0 ? beginningToKeep(list) : 0;
+    drawnDirect_.clear();
+    for (const SDL_Rect& area : changed) drawArea(list, area);
+    keepAfter_ = 0;
+    std::swap(redrawNext_, drawnDirect_);
+    if (!last_) last_.emplace();
+    *last_ = list;
+    shown_ = true;
 }
 
 void SdlPainter::clearTheView(Color bg) {

@@ -165,6 +165,7 @@ class SdlPainter : public Painter {
     void drawArea(const DrawList& list, const SDL_Rect& area);
     // Draws the commands from `from` on: those that reach into `area` only, when given.
     void drawCommands(const DrawList& list, std::size_t from, const SDL_Rect* area);
+    void paintTarget(const DrawList& list);
     void clearTheView(Color background);
 
     // What the beginning of frames drew, up to a veil over the whole view, when frames keep
