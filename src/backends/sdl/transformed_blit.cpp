@@ -86,9 +86,6 @@ inline __m128i scaleLanes(__m128i x, __m128i m) {
     const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, m), _mm_set1_epi16(128));
     return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
 }
-#endif
-
-#if defined(__SSE2__)
 // [256 - f four times | f four times], for each f from 0 to 255: a pixel's two weights.
 inline __m128i weights(std::uint32_t f) {
     struct Table {
@@ -139,17 +136,13 @@ struct Run {
 
     // One pixel, sampled at (u, v) if that falls within the picture.
     void checked(std::uint32_t& out, std::int32_t u, std::int32_t v) const {
-        const std::int32_t iu = u >> 16, iv = v >> 16;
-        if (static_cast<std::uint32_t>(iu) > static_cast<std::uint32_t>(picture.width()) ||
-            static_cast<std::uint32_t>(iv) > static_cast<std::uint32_t>(picture.height()))
+        if (static_cast<std::uint32_t>(u >> 16) > static_cast<std::uint32_t>(picture.width()) ||
+            static_cast<std::uint32_t>(v >> 16) > static_cast<std::uint32_t>(picture.height()))
             return;
-        const std::uint32_t* a = picture.row(iv) + iu;
-        const std::uint32_t* b = picture.row(iv + 1) + iu;
-        if ((a[0] | a[1] | b[0] | b[1]) == 0) return;
-        const std::uint32_t fu = (u >> 8) & 0xff, fv = (v >> 8) & 0xff;
-        std::uint32_t p = mix(mix(a[0], a[1], fu), mix(b[0], b[1], fu), fv);
-        if (!tint.plain) p = tint(p);
-        out = over(p, out);
+        const Sample s = sampleAt(u, v);
+        if (s.any == 0) return;
+        plainOver(out, mix(mix(s.top[0], s.top[1], s.across),
+                           mix(s.bottom[0], s.bottom[1], s.across), s.down));
     }
 
     // `count` pixels from `out` on, every sample within the picture: the same sums as
