@@ -233,24 +233,23 @@ bool SdlPainter::drawStraight(Picture& p, const SDL_Rect* source, Vec2 center, V
     const SampledPicture* sampled = sampledOf(p, source);
     if (!sampled) return false;
     beforeBlit();
-    const float turn = angle * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
-    const float reachX = (size.x * c + size.y * s) / 2 + 3,
-                reachY = (size.x * s + size.y * c) / 2 + 3;
-    drawnDirect_.push_back({static_cast<int>(std::floor(center.x - reachX)),
-                            static_cast<int>(std::floor(center.y - reachY)),
-                            static_cast<int>(std::ceil(2 * reachX)) + 1,
-                            static_cast<int>(std::ceil(2 * reachY)) + 1});
+    drawnDirect_.push_back(boxAround(center, {size.x / 2, size.y / 2}, angle));
     drawTransformed(target_, *sampled,
                     {center.x, center.y, size.x, size.y, angle, (flip & SDL_FLIP_HORIZONTAL) != 0,
                      (flip & SDL_FLIP_VERTICAL) != 0},
-                    {channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
+                    bytesOf(color));
     return true;
 }
 
+void SdlPainter::drawOne(const DrawList& list, const DrawCommand& c) {
+    if (c.kind == DrawKind::Quad)
+        drawQuad(c);
+    else if (c.text >= 0)
+        drawText(c, list.texts[static_cast<std::size_t>(c.text)]);
+}
+
 void SdlPainter::fillRect(const DrawCommand& c) {
-    const SDL_Color col{channel(c.color.r), channel(c.color.g), channel(c.color.b),
-                        channel(c.color.a)};
+    const SDL_Color col = bytesOf(c.color);
     if (c.angle == 0) {
         const SDL_FRect r{std::round(c.center.x - c.size.x / 2),
                           std::round(c.center.y - c.size.y / 2), std::round(c.size.x),
@@ -400,8 +399,7 @@ void SdlPainter::paintTarget(const DrawList& list) {
         changed = {{0, 0, target_->w, target_->h}};
     keptShown_ = keptBeginningOf(list);
     findHiders(list);
-    const bool whole = changed.size() == 1 && changed[0].w >= target_->w &&
-                       changed[0].h >= target_->h && changed[0].x <= 0 && changed[0].y <= 0;
+    const bool whole = changed.size() == 1 && coversTheTarget(changed[0]);
     keepAfter_ = whole && keptShown_ == 0 ? beginningToKeep(list) : 0;
     drawnDirect_.clear();
     for (const SDL_Rect& area : changed) drawArea(list, area);
@@ -423,7 +421,7 @@ void SdlPainter::clearTheView(Color bg) {
 }
 
 void SdlPainter::drawArea(const DrawList& list, const SDL_Rect& area) {
-    const bool whole = area.x <= 0 && area.y <= 0 && area.w >= target_->w && area.h >= target_->h;
+    const bool whole = coversTheTarget(area);
     if (whole)
         damage_.reset();
     else
@@ -468,11 +466,7 @@ void SdlPainter::drawCommands(const DrawList& list, std::size_t from, const SDL_
                 continue;
             }
         }
-        if (!setClip(c.clip, list)) continue;
-        if (c.kind == DrawKind::Quad)
-            drawQuad(c);
-        else if (c.text >= 0)
-            drawText(c, list.texts[static_cast<std::size_t>(c.text)]);
+        if (setClip(c.clip, list)) drawOne(list, c);
         if (i + 1 == keepAfter_ && !area) keepBeginning(list);
     }
 }

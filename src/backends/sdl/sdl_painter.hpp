@@ -134,6 +134,8 @@ class SdlPainter : public Painter {
     // cannot be had.
     bool drawStraight(Picture& p, const SDL_Rect* source, Vec2 center, Vec2 size, float angle,
                       int flip, Color color);
+    // Draws one command of the list, within the clip set.
+    void drawOne(const DrawList& list, const DrawCommand& c);
     void fillRect(const DrawCommand& c);
     void rendererDrew() { rendererPending_ = true; }
     // Lets queued renderer drawing land before a blit onto the same surface.
@@ -156,6 +158,12 @@ class SdlPainter : public Painter {
     // Draws one command within `piece` of the area being drawn.
     void drawWithin(const DrawList& list, const DrawCommand& c, const SDL_Rect& piece);
 
+    // The screen box of a rectangle `half` its size each way around `center`, turned by
+    // `angle`, a few pixels more.
+    static SDL_Rect boxAround(Vec2 center, Vec2 half, float angle);
+    bool coversTheTarget(const SDL_Rect& r) const {
+        return r.x <= 0 && r.y <= 0 && r.x + r.w >= target_->w && r.y + r.h >= target_->h;
+    }
     // Where a command draws on the screen, a little more; nullopt where it draws nothing.
     std::optional<SDL_Rect> boundsOf(const DrawList& list, const DrawCommand& c);
     // The areas where `now` draws otherwise than `before`, into `areas`; false when the whole

@@ -7,6 +7,19 @@
 
 namespace tilltime::sdl {
 
+SDL_Rect SdlPainter::boxAround(Vec2 center, Vec2 half, float angle) {
+    const float rad = angle * std::numbers::pi_v<float> / 180.0f;
+    const float cs = std::abs(std::cos(rad)), sn = std::abs(std::sin(rad));
+    const float hw = half.x * cs + half.y * sn, hh = half.x * sn + half.y * cs;
+    // A few pixels more: whole-pixel placing, and the soft edge of turned pictures.
+    constexpr int kPad = 3;
+    const int x0 = static_cast<int>(std::floor(center.x - hw)) - kPad;
+    const int y0 = static_cast<int>(std::floor(center.y - hh)) - kPad;
+    const int x1 = static_cast<int>(std::ceil(center.x + hw)) + kPad;
+    const int y1 = static_cast<int>(std::ceil(center.y + hh)) + kPad;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 std::optional<SDL_Rect> SdlPainter::boundsOf(const DrawList& list, const DrawCommand& c) {
     float alongHalf = c.size.x / 2, acrossHalf = c.size.y / 2;
     if (c.kind == DrawKind::Text) {
@@ -20,16 +33,7 @@ std::optional<SDL_Rect> SdlPainter::boundsOf(const DrawList& list, const DrawCom
         alongHalf = width / 2 + off;
         acrossHalf = static_cast<float>(shown.height) / 2;
     }
-    const float rad = c.angle * std::numbers::pi_v<float> / 180.0f;
-    const float cs = std::abs(std::cos(rad)), sn = std::abs(std::sin(rad));
-    const float hw = alongHalf * cs + acrossHalf * sn, hh = alongHalf * sn + acrossHalf * cs;
-    // A few pixels more: whole-pixel placing, and the soft edge of turned copies.
-    constexpr int kPad = 3;
-    const int x0 = static_cast<int>(std::floor(c.center.x - hw)) - kPad;
-    const int y0 = static_cast<int>(std::floor(c.center.y - hh)) - kPad;
-    const int x1 = static_cast<int>(std::ceil(c.center.x + hw)) + kPad;
-    const int y1 = static_cast<int>(std::ceil(c.center.y + hh)) + kPad;
-    SDL_Rect box{x0, y0, x1 - x0, y1 - y0};
+    SDL_Rect box = boxAround(c.center, {alongHalf, acrossHalf}, c.angle);
     if (c.clip >= 0) {
         const Rect& r = list.clips[static_cast<std::size_t>(c.clip)];
         const int cx0 = static_cast<int>(std::floor(r.x0)),

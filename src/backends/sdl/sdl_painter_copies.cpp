@@ -77,8 +77,7 @@ SDL_Surface* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, i
         if (!sized) return nullptr;
         base = sized.get();
     }
-    copy.surface =
-        tintedCopy(base, {channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
+    copy.surface = tintedCopy(base, bytesOf(color));
     return copy.surface.get();
 }
 
@@ -96,8 +95,7 @@ SDL_Surface* SdlPainter::turned(Picture& p, Color color, const SDL_Rect* part, i
     SurfacePtr turnedOver = turnedCopy(sized.get(), angle, (flip & SDL_FLIP_HORIZONTAL) != 0,
                                        (flip & SDL_FLIP_VERTICAL) != 0);
     if (!turnedOver) return nullptr;
-    copy.surface = tintedCopy(
-        turnedOver.get(), {channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
+    copy.surface = tintedCopy(turnedOver.get(), bytesOf(color));
     if (copy.surface) ++turnedCopiesMade_;
     return copy.surface.get();
 }

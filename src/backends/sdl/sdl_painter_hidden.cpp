@@ -62,12 +62,7 @@ void SdlPainter::drawWithin(const DrawList& list, const DrawCommand& c, const SD
     const std::optional<SDL_Rect> area = damage_;
     damage_ = piece;
     clip_ = -2;  // set afresh for the piece
-    if (setClip(c.clip, list)) {
-        if (c.kind == DrawKind::Quad)
-            drawQuad(c);
-        else if (c.text >= 0)
-            drawText(c, list.texts[static_cast<std::size_t>(c.text)]);
-    }
+    if (setClip(c.clip, list)) drawOne(list, c);
     beforeBlit();  // the renderer's queued drawing lands within this piece's clip
     damage_ = area;
     clip_ = -2;
