@@ -49,6 +49,16 @@ void press(World& w, const char* name) {
         if (Button* b = o->get<Button>()) b->onClick.fire();
 }
 
+// Into the level past its objective panel, then `then` on its screen.
+std::function<void(World&)> inTheLevel(void (UIHelper::*then)()) {
+    return [then](World&) {
+        if (UIHelper* screen = UIHelper::Instance.get()) {
+            screen->CloseObjectivePressed();
+            (screen->*then)();
+        }
+    };
+}
+
 const std::vector<Moment>& moments() {
     static const std::vector<Moment> all = {
         {"SplashConsent", "Splash", false, 1.0, 600},
@@ -60,22 +70,9 @@ const std::vector<Moment>& moments() {
         {"LevelSelection", "LevelSelection", true, 2.0, 600},
         {"ModeSelection", "ModeSelection", true, 2.0, 600},
         {"GamePlayLevelPanel", "GamePlay", true, 2.0, 600},
-        {"GamePlayPaused", "GamePlay", true, 2.0, 600,
-         [](World&) {
-             if (UIHelper* screen = UIHelper::Instance.get()) {
-                 screen->CloseObjectivePressed();
-                 screen->Pause();
-             }
-         },
-         1.0},
+        {"GamePlayPaused", "GamePlay", true, 2.0, 600, inTheLevel(&UIHelper::Pause), 1.0},
         {"GamePlayLevelWon", "GamePlay", true, 2.0, 240,
-         [](World&) {
-             if (UIHelper* screen = UIHelper::Instance.get()) {
-                 screen->CloseObjectivePressed();
-                 screen->levelCompleteFunction();
-             }
-         },
-         1.5},
+         inTheLevel(&UIHelper::levelCompleteFunction), 1.5},
         {"Showcase", "Showcase", true, 2.0, 600},
     };
     return all;

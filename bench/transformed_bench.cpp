@@ -55,57 +55,64 @@ void report(benchmark::State& state, Target& target, Clock::duration drawing) {
     state.counters["ratio"] = frame / clear;
 }
 
-// The picture's size and the size it is drawn at, from the arguments.
-void BM_DrawnTurnedInOnePass(benchmark::State& state) {
-    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+// Turns the picture of the arguments' size frame after frame, drawn by `draw(angle, width,
+// height)` at the arguments' percentage of its size, and reports the drawing's time.
+template <class Draw>
+void timeTurning(benchmark::State& state, Target& target, Draw&& draw) {
     const float shown = static_cast<float>(state.range(2)) / 100;
-    Target target;
-    sdl::SurfacePtr picture = board(w, h);
-    const sdl::SampledPicture sampled(picture.get(), {0, 0, w, h});
+    const float w = static_cast<float>(state.range(0)) * shown;
+    const float h = static_cast<float>(state.range(1)) * shown;
     int frame = 0;
     Clock::duration drawing{};
     for (auto _ : state) {
         const float angle = turnAt(state.range(3), ++frame);
         const auto t0 = Clock::now();
-        sdl::drawTransformed(target.surface.get(), sampled,
-                             {640, 360, w * shown, h * shown, angle, false, false},
-                             {255, 255, 255, 255});
+        draw(angle, w, h);
         drawing += Clock::now() - t0;
     }
     report(state, target, drawing);
 }
-BENCHMARK(BM_DrawnTurnedInOnePass)
-    ->ArgNames({"w", "h", "percent", "swinging"})
-    ->Args({560, 230, 100, 1})
-    ->Args({600, 600, 167, 0})
-    ->Unit(benchmark::kMillisecond);
+
+// The sign as the main menu swings it, and the rays as a won level turns them.
+void pictures(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"w", "h", "percent", "swinging"})
+        ->Args({560, 230, 100, 1})
+        ->Args({600, 600, 167, 0})
+        ->Unit(benchmark::kMillisecond);
+}
+
+int width(const benchmark::State& s) {
+    return static_cast<int>(s.range(0));
+}
+int height(const benchmark::State& s) {
+    return static_cast<int>(s.range(1));
+}
+
+void BM_DrawnTurnedInOnePass(benchmark::State& state) {
+    Target target;
+    sdl::SurfacePtr picture = board(width(state), height(state));
+    const sdl::SampledPicture sampled(picture.get(), {0, 0, width(state), height(state)});
+    timeTurning(state, target, [&](float angle, float w, float h) {
+        sdl::drawTransformed(target.surface.get(), sampled, {640, 360, w, h, angle, false, false},
+                             {255, 255, 255, 255});
+    });
+}
+BENCHMARK(BM_DrawnTurnedInOnePass)->Apply(pictures);
 
 void BM_DrawnTurnedByTheRenderer(benchmark::State& state) {
-    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    const float shown = static_cast<float>(state.range(2)) / 100;
     Target target;
-    sdl::SurfacePtr picture = board(w, h);
+    sdl::SurfacePtr picture = board(width(state), height(state));
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // smooth, as the game's window asks
     sdl::TexturePtr texture(SDL_CreateTextureFromSurface(target.renderer.get(), picture.get()));
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    int frame = 0;
-    Clock::duration drawing{};
-    for (auto _ : state) {
-        const float angle = turnAt(state.range(3), ++frame);
-        const SDL_FRect at{640 - w * shown / 2, 360 - h * shown / 2, w * shown, h * shown};
-        const auto t0 = Clock::now();
+    timeTurning(state, target, [&](float angle, float w, float h) {
+        const SDL_FRect at{640 - w / 2, 360 - h / 2, w, h};
         SDL_RenderCopyExF(target.renderer.get(), texture.get(), nullptr, &at, angle, nullptr,
                           SDL_FLIP_NONE);
         SDL_RenderFlush(target.renderer.get());
-        drawing += Clock::now() - t0;
-    }
-    report(state, target, drawing);
+    });
 }
-BENCHMARK(BM_DrawnTurnedByTheRenderer)
-    ->ArgNames({"w", "h", "percent", "swinging"})
-    ->Args({560, 230, 100, 1})
-    ->Args({600, 600, 167, 0})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnTurnedByTheRenderer)->Apply(pictures);
 
 }  // namespace
 }  // namespace tilltime
