@@ -1,6 +1,7 @@
 // What a panel hides is not drawn: the picture left is the one drawing everything would leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,10 +96,67 @@ INSTANTIATE_TEST_SUITE_P(Holes, PiecesAround,
                                            Around{"Apart", {0, 0, 10, 10}, {30, 30, 5, 5}, 1}),
                          NameEachCase());
 
-// Frame `f`: things move, turn and fade under a veil and a card that slides over them, with a
-// badge and words on the card. `hideable` false puts the card in a clip over the whole view,
-// which draws it alike but keeps it from hiding anything.
-DrawList cardOver(int f, int badge, int card, bool hideable) {
+struct AreasAdded {
+    const char* name;
+    std::vector<SDL_Rect> added;
+    long slack;
+    std::size_t areas;  // left once all are added
+};
+
+class DisjointAreas : public ::testing::TestWithParam<AreasAdded> {};
+
+// The areas cover every pixel of what was added once each, and more only where two became
+// their box.
+TEST_P(DisjointAreas, CoverWhatWasAddedOnceEach) {
+    const AreasAdded& c = GetParam();
+    std::vector<SDL_Rect> areas;
+    for (const SDL_Rect& r : c.added) sdl::addDisjoint(areas, r, c.slack);
+    EXPECT_EQ(areas.size(), c.areas);
+    constexpr int kSide = 64;
+    std::vector<int> times(kSide * kSide, 0);
+    for (const SDL_Rect& r : areas)
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                ASSERT_TRUE(x >= 0 && y >= 0 && x < kSide && y < kSide) << x << "," << y;
+                ++times[static_cast<std::size_t>(y * kSide + x)];
+            }
+    long extra = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const SDL_Point p{x, y};
+            const bool added = std::any_of(c.added.begin(), c.added.end(), [&](const SDL_Rect& r) {
+                return SDL_PointInRect(&p, &r);
+            });
+            const int n = times[static_cast<std::size_t>(y * kSide + x)];
+            ASSERT_LE(n, 1) << x << "," << y;
+            if (added) {
+                ASSERT_EQ(n, 1) << x << "," << y;
+            }
+            extra += n - (added ? 1 : 0);
+        }
+    EXPECT_LE(extra, c.slack * static_cast<long>(c.added.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, DisjointAreas,
+    ::testing::Values(
+        AreasAdded{"ApartStayApart", {{0, 0, 10, 10}, {20, 20, 10, 10}}, 0, 2},
+        AreasAdded{"OneInsideAnotherIsOne", {{0, 0, 30, 30}, {5, 5, 10, 10}}, 0, 1},
+        AreasAdded{"AnotherInsideOneIsOne", {{5, 5, 10, 10}, {0, 0, 30, 30}}, 0, 1},
+        AreasAdded{"NearlyOneBoxBecomeIt", {{0, 0, 20, 20}, {2, 2, 20, 20}}, 16, 1},
+        // A tall thin one across a wide flat one: their box would be mostly neither.
+        AreasAdded{"ACrossIsCutNotBoxed", {{20, 0, 8, 60}, {0, 30, 60, 8}}, 16, 3},
+        AreasAdded{
+            "ManyOverlapping",
+            {{0, 0, 20, 20}, {10, 10, 20, 20}, {25, 0, 10, 40}, {5, 35, 50, 5}, {40, 40, 20, 20}},
+            0,
+            10}),
+    NameEachCase());
+
+// Frame `f`: things move, turn and fade under a veil and a card that slides over them (or
+// stays, unless `slides`), with a badge sliding over the card. `hideable` false puts the card
+// in a clip over the whole view, which draws it alike but keeps it from hiding anything.
+DrawList cardOver(int f, int badge, int card, bool hideable, bool slides = true) {
     DrawList list;
     list.background = Color::hex(0xFFF4E0);
     list.clips.push_back({0, 0, 1280, 720});
@@ -106,7 +164,7 @@ DrawList cardOver(int f, int badge, int card, bool hideable) {
     list.commands.push_back(pictureCommand(badge, {640, 360}, {300, 200}, 9.0f * f));
     list.commands.back().color = Color::white().withAlpha(0.6f);
     list.commands.push_back(veilCommand(Color::black().withAlpha(0.4f)));
-    list.commands.push_back(pictureCommand(card, {600.0f + 7 * f, 380}, {500, 375}));
+    list.commands.push_back(pictureCommand(card, {600.0f + (slides ? 7 * f : 0), 380}, {500, 375}));
     if (!hideable) list.commands.back().clip = 0;
     list.commands.push_back(pictureCommand(badge, {600.0f + 7 * f, 330}, {120, 80}));
     return list;
@@ -118,16 +176,20 @@ TEST(PainterHiding, WhatACardHidesIsNotDrawnAndThePixelsAreAsIfItWere) {
     sdl::SurfaceSource source{fonts, log};
     const int badge = addSvgPicture(source, "badge", svgBadge("#F2A541"));
     const int card = addSvgPicture(source, "card", svgCard(400, 300));
-    sdl::Offscreen hiding(source), drawingAll(source), changed(source);
-    ASSERT_TRUE(hiding.ok() && drawingAll.ok() && changed.ok());
-    for (int f = 0; f < 12; ++f) {
-        SCOPED_TRACE("frame " + std::to_string(f));
-        SDL_Surface* want = drawn(drawingAll, cardOver(f, badge, card, false));
-        EXPECT_EQ(drawingAll.painter().hidersLastFrame(), 0u);
-        EXPECT_EQ(rowsDiffering(drawn(hiding, cardOver(f, badge, card, true)), want), 0);
-        EXPECT_EQ(hiding.painter().hidersLastFrame(), 1u);
-        // Drawn where it changed, around the card too.
-        EXPECT_EQ(rowsDiffering(changed.draw(cardOver(f, badge, card, true)), want), 0);
+    for (const bool slides : {true, false}) {
+        sdl::Offscreen hiding(source), drawingAll(source), changed(source);
+        ASSERT_TRUE(hiding.ok() && drawingAll.ok() && changed.ok());
+        for (int f = 0; f < 12; ++f) {
+            SCOPED_TRACE(std::string(slides ? "sliding" : "still") + " card, frame " +
+                         std::to_string(f));
+            SDL_Surface* want = drawn(drawingAll, cardOver(f, badge, card, false, slides));
+            EXPECT_EQ(drawingAll.painter().hidersLastFrame(), 0u);
+            EXPECT_EQ(rowsDiffering(drawn(hiding, cardOver(f, badge, card, true, slides)), want),
+                      0);
+            EXPECT_EQ(hiding.painter().hidersLastFrame(), 1u);
+            // Drawn where it changed, around the card too; under a still card, not at all.
+            EXPECT_EQ(rowsDiffering(changed.draw(cardOver(f, badge, card, true, slides)), want), 0);
+        }
     }
 }
 

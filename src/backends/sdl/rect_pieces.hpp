@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace tilltime::sdl {
 
@@ -21,5 +22,11 @@ void forEachPieceAround(const SDL_Rect& whole, const SDL_Rect& hole, Each&& each
     if (in.x > whole.x) each(SDL_Rect{whole.x, in.y, in.x - whole.x, in.h});
     if (in.x + in.w < right) each(SDL_Rect{in.x + in.w, in.y, right - in.x - in.w, in.h});
 }
+
+// Adds `r` to `areas`, rectangles that do not overlap, so that they cover what they covered and
+// `r`, and still do not overlap. Two rectangles whose box is little more than the two of them
+// become that box; otherwise only what `r` adds beyond the other is added. `slack` is the most
+// of the box, in pixels, that neither of them covers and still makes it worth one rectangle.
+void addDisjoint(std::vector<SDL_Rect>& areas, const SDL_Rect& r, long slack);
 
 }  // namespace tilltime::sdl

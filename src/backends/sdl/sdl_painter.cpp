@@ -391,14 +391,15 @@ void SdlPainter::paint(const DrawList& list) {
 // Draws where the list differs from the last frame the target shows (and where pictures were
 // drawn straight from the picture last frame), from the kept beginning when it serves.
 void SdlPainter::paintTarget(const DrawList& list) {
+    findBounds(list);
+    findHiders(list);
     std::vector<SDL_Rect> changed;
     const SDL_Rect view{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
     for (SDL_Rect r : redrawNext_)
-        if (SDL_IntersectRect(&r, &view, &r)) changed.push_back(r);
+        if (SDL_IntersectRect(&r, &view, &r)) addDisjoint(changed, r, 0);
     if (!last_ || !shown_ || !changedAreas(list, *last_, changed))
         changed = {{0, 0, target_->w, target_->h}};
     keptShown_ = keptBeginningOf(list);
-    findHiders(list);
     const bool whole = changed.size() == 1 && coversTheTarget(changed[0]);
     keepAfter_ = whole && keptShown_ == 0 ? beginningToKeep(list) : 0;
     drawnDirect_.clear();
@@ -457,7 +458,7 @@ void SdlPainter::drawCommands(const DrawList& list, std::size_t from, const SDL_
         // is a plain copy, cheaper whole than in pieces.
         const bool mayHide = target_ && i >= keepAfter_ && !hiders_.empty() && !isBackdrop(c);
         if (area || mayHide) {
-            const auto bounds = boundsOf(list, c);
+            const auto& bounds = bounds_[i];
             SDL_Rect part;
             if (!bounds || !SDL_IntersectRect(&*bounds, area ? area : &view, &part)) continue;
             if (const SDL_Rect* hider = mayHide ? hiderOver(i, part) : nullptr) {

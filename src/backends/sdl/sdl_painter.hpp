@@ -167,8 +167,11 @@ class SdlPainter : public Painter {
     }
     // Where a command draws on the screen, a little more; nullopt where it draws nothing.
     std::optional<SDL_Rect> boundsOf(const DrawList& list, const DrawCommand& c);
-    // The areas where `now` draws otherwise than `before`, into `areas`; false when the whole
-    // frame is better drawn afresh.
+    // Where each command of the list being painted draws, into bounds_.
+    void findBounds(const DrawList& list);
+    // The areas where `now` (the list being painted, its bounds and hiders found) draws
+    // otherwise than `before`, added to `areas` so that none overlap: less what opaque
+    // pictures drawn alike in both hide. False when the whole frame is better drawn afresh.
     bool changedAreas(const DrawList& now, const DrawList& before, std::vector<SDL_Rect>& areas);
     // Draws the list within one area of the target (the whole target, too).
     void drawArea(const DrawList& list, const SDL_Rect& area);
@@ -209,6 +212,7 @@ class SdlPainter : public Painter {
         SDL_Rect rect;
     };
     std::vector<Hider> hiders_;
+    std::vector<std::optional<SDL_Rect>> bounds_;  // of the list being painted
     std::size_t keptShown_ = 0;  // of this frame's commands, shown by the kept beginning
     std::size_t keepAfter_ = 0;  // this frame's beginning is kept once this many are drawn
     std::vector<Picture> sprites_;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "backends/sdl/rect_pieces.hpp"
 #include "backends/sdl/sdl_painter.hpp"
 
 namespace tilltime::sdl {
@@ -47,6 +48,11 @@ std::optional<SDL_Rect> SdlPainter::boundsOf(const DrawList& list, const DrawCom
     return box;
 }
 
+void SdlPainter::findBounds(const DrawList& list) {
+    bounds_.clear();
+    for (const DrawCommand& c : list.commands) bounds_.push_back(boundsOf(list, c));
+}
+
 bool SdlPainter::changedAreas(const DrawList& now, const DrawList& before,
                               std::vector<SDL_Rect>& areas) {
     if (!(now.background == before.background)) return false;
@@ -59,33 +65,58 @@ bool SdlPainter::changedAreas(const DrawList& now, const DrawList& before,
     while (end < a.size() - start && end < b.size() - start &&
            sameDrawing(before, a[a.size() - 1 - end], now, b[b.size() - 1 - end]))
         ++end;
-    auto add = [&](const DrawList& list, const DrawCommand& c) {
-        if (const auto box = boundsOf(list, c)) areas.push_back(*box);
-    };
     const std::size_t oldMiddle = a.size() - start - end, newMiddle = b.size() - start - end;
-    for (std::size_t i = 0; i < std::max(oldMiddle, newMiddle); ++i) {
-        const bool inOld = i < oldMiddle, inNew = i < newMiddle;
-        // Side by side in lists of one shape, a command drawn alike changes nothing.
-        if (oldMiddle == newMiddle && sameDrawing(before, a[start + i], now, b[start + i]))
-            continue;
-        if (inOld) add(before, a[start + i]);
-        if (inNew) add(now, b[start + i]);
+    // Opaque pictures drawn alike in both frames, at their place in each list: what changes
+    // under them is not seen in either frame.
+    struct Still {
+        std::size_t before, now;
+        SDL_Rect rect;
+    };
+    std::vector<Still> still;
+    for (const Hider& h : hiders_) {
+        const std::size_t k = h.command;
+        if (k < start)
+            still.push_back({k, k, h.rect});
+        else if (k >= b.size() - end)
+            still.push_back({k - b.size() + a.size(), k, h.rect});
+        else if (oldMiddle == newMiddle && sameDrawing(before, a[k], now, b[k]))
+            still.push_back({k, k, h.rect});
     }
-    // Overlapping areas as one; too much changed, and the whole frame is drawn.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < areas.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < areas.size() && !merged; ++j)
-                if (SDL_HasIntersection(&areas[i], &areas[j])) {
-                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
-                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
+    // The box of a changed command, less what a still picture drawn after it hides.
+    constexpr long kSlack = 48 * 48;
+    const auto add = [&](const SDL_Rect& box, auto drawnAfter) {
+        const Still* over = nullptr;
+        long most = 0;
+        for (const Still& h : still) {
+            SDL_Rect hidden;
+            if (!drawnAfter(h) || !SDL_IntersectRect(&h.rect, &box, &hidden)) continue;
+            if (const long n = static_cast<long>(hidden.w) * hidden.h; n > most) {
+                most = n;
+                over = &h;
+            }
+        }
+        if (!over) {
+            addDisjoint(areas, box, kSlack);
+            return;
+        }
+        forEachPieceAround(box, over->rect,
+                           [&](const SDL_Rect& piece) { addDisjoint(areas, piece, kSlack); });
+    };
+    for (std::size_t i = 0; i < std::max(oldMiddle, newMiddle); ++i) {
+        const std::size_t at = start + i;
+        // Side by side in lists of one shape, a command drawn alike changes nothing.
+        if (oldMiddle == newMiddle && sameDrawing(before, a[at], now, b[at])) continue;
+        if (i < oldMiddle)
+            if (const auto box = boundsOf(before, a[at]))
+                add(*box, [at](const Still& h) { return h.before > at; });
+        if (i < newMiddle)
+            if (const auto& box = bounds_[at])
+                add(*box, [at](const Still& h) { return h.now > at; });
     }
     long covered = 0;
     for (const SDL_Rect& r : areas) covered += static_cast<long>(r.w) * r.h;
     constexpr double kMostOfTheView = 0.6;
-    constexpr std::size_t kMostAreas = 24;
+    constexpr std::size_t kMostAreas = 48;
     return areas.size() <= kMostAreas &&
            covered <= kMostOfTheView * ReferenceView::kWidth * ReferenceView::kHeight;
 }

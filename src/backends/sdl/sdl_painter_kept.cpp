@@ -36,7 +36,7 @@ std::size_t SdlPainter::beginningToKeep(const DrawList& list) {
         ++same;
     const SDL_Rect view{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
     for (std::size_t i = same; i-- > 0;) {
-        const auto bounds = boundsOf(list, list.commands[i]);
+        const auto& bounds = bounds_[i];
         if (!bounds || !SDL_RectEquals(&*bounds, &view)) continue;
         const std::size_t drawnFrom = coveredFrom(list).value_or(0);
         return i + 1 >= drawnFrom + kWorthKeeping ? i + 1 : 0;
