@@ -99,6 +99,25 @@ void BM_DrawnTurnedInOnePass(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawnTurnedInOnePass)->Apply(pictures);
 
+// The same, its rows shared with helper threads, as the painter shares big drawings.
+void BM_DrawnTurnedWithHelpers(benchmark::State& state) {
+    Target target;
+    sdl::SurfacePtr picture = board(width(state), height(state));
+    const sdl::SampledPicture sampled(picture.get(), {0, 0, width(state), height(state)});
+    sdl::RowWorkers helpers(static_cast<int>(state.range(4)));
+    timeTurning(state, target, [&](float angle, float w, float h) {
+        sdl::drawTransformed(target.surface.get(), sampled, {640, 360, w, h, angle, false, false},
+                             {255, 255, 255, 255}, &helpers);
+    });
+}
+BENCHMARK(BM_DrawnTurnedWithHelpers)
+    ->ArgNames({"w", "h", "percent", "swinging", "helpers"})
+    ->ArgsProduct({{560}, {230}, {100}, {1}, {1, 3, 7}})
+    ->Args({600, 600, 167, 0, 3})
+    ->Args({600, 600, 167, 0, 7})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 void BM_DrawnTurnedByTheRenderer(benchmark::State& state) {
     Target target;
     sdl::SurfacePtr picture = board(width(state), height(state));

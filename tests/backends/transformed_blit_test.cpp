@@ -2,9 +2,12 @@
 // popping in and turning rays are drawn with.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backends/sdl/transformed_blit.hpp"
 #include "support/case_name.hpp"
@@ -229,6 +232,55 @@ TEST(TransformedBlit, APartOfAPictureShowsNothingOfItsNeighbours) {
     sdl::drawTransformed(target.get(), sampled, {30.2f, 29.7f, 31, 29, 12}, {255, 255, 255, 255});
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 60; ++x) ASSERT_EQ(channel(pixel(target.get(), x, y), 16), 0);
+}
+
+// A big drawing shared with helper threads, row bands to each, leaves the very pixels one
+// thread leaves: turned, resized, tinted, mirrored, clipped.
+TEST(TransformedBlit, SharedWithHelpersItLeavesThePixelsOneThreadLeaves) {
+    const sdl::SurfacePtr picture = noisyPicture(300, 200, 11);
+    const sdl::SampledPicture sampled(picture.get(), {0, 0, 300, 200});
+    const sdl::Placement placements[] = {
+        {320, 240, 450, 300, 17.5f, false, false},
+        {300, 250, 600, 500, -93.0f, true, false},
+        {100, 90, 320, 210, 0.0f, false, true},
+    };
+    for (const int helpers : {1, 3}) {
+        sdl::RowWorkers workers(helpers);
+        for (const sdl::Placement& at : placements) {
+            SCOPED_TRACE(std::to_string(helpers) + " helpers, angle " + std::to_string(at.angle));
+            const sdl::SurfacePtr alone = noisyTarget(640, 480, 5);
+            const sdl::SurfacePtr shared = noisyTarget(640, 480, 5);
+            const SDL_Rect clip{20, 10, 600, 440};
+            SDL_SetClipRect(alone.get(), &clip);
+            SDL_SetClipRect(shared.get(), &clip);
+            const SDL_Color tint{250, 200, 120, 230};
+            sdl::drawTransformed(alone.get(), sampled, at, tint);
+            sdl::drawTransformed(shared.get(), sampled, at, tint, &workers);
+            int differing = 0;
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 640; ++x)
+                    differing += pixel(alone.get(), x, y) != pixel(shared.get(), x, y);
+            EXPECT_EQ(differing, 0);
+        }
+    }
+}
+
+// Bands cover the rows asked for once each, however few or many, and a drawing of no rows
+// calls nothing.
+TEST(RowWorkers, BandsCoverEveryRowOnceEach) {
+    sdl::RowWorkers workers(3);
+    for (const auto& [top, bottom] : {std::pair{0, 1}, {5, 9}, {0, 720}, {-40, 1001}}) {
+        std::vector<std::atomic<int>> times(static_cast<std::size_t>(bottom - top));
+        workers.forEachBand(top, bottom, [&](int from, int to) {
+            ASSERT_TRUE(top <= from && from < to && to <= bottom) << from << ".." << to;
+            for (int y = from; y < to; ++y) ++times[static_cast<std::size_t>(y - top)];
+        });
+        for (int y = top; y < bottom; ++y)
+            ASSERT_EQ(times[static_cast<std::size_t>(y - top)].load(), 1) << "row " << y;
+    }
+    bool called = false;
+    workers.forEachBand(10, 10, [&](int, int) { called = true; });
+    EXPECT_FALSE(called);
 }
 
 }  // namespace

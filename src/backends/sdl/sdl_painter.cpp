@@ -16,6 +16,10 @@ namespace {
 // lies under them.
 constexpr int kBigPicture = 200 * 200;
 
+// Threads besides the painter's that draw rows of big turning pictures with it: more would
+// take cores a player's machine has other work for.
+constexpr int kMostHelpers = 3;
+
 // Pictures that can cover the whole view (backdrops): looked at once for see-through pixels.
 bool coversTheView(int width, int height) {
     return width >= ReferenceView::kWidth && height >= ReferenceView::kHeight;
@@ -237,8 +241,13 @@ bool SdlPainter::drawStraight(Picture& p, const SDL_Rect* source, Vec2 center, V
     drawTransformed(target_, *sampled,
                     {center.x, center.y, size.x, size.y, angle, (flip & SDL_FLIP_HORIZONTAL) != 0,
                      (flip & SDL_FLIP_VERTICAL) != 0},
-                    bytesOf(color));
+                    bytesOf(color), helpers());
     return true;
+}
+
+RowWorkers* SdlPainter::helpers() {
+    if (!workers_) workers_ = std::make_unique<RowWorkers>(RowWorkers::helpersHere(kMostHelpers));
+    return workers_.get();
 }
 
 void SdlPainter::drawOne(const DrawList& list, const DrawCommand& c) {

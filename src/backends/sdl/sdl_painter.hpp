@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -135,6 +136,9 @@ class SdlPainter : public Painter {
     // cannot be had.
     bool drawStraight(Picture& p, const SDL_Rect* source, Vec2 center, Vec2 size, float angle,
                       int flip, Color color);
+    // The threads that share big drawings straight from the picture, started when first
+    // needed.
+    RowWorkers* helpers();
     // Draws one command of the list, within the clip set.
     void drawOne(const DrawList& list, const DrawCommand& c);
     void fillRect(const DrawCommand& c);
@@ -213,6 +217,7 @@ class SdlPainter : public Painter {
     };
     std::vector<Hider> hiders_;
     std::vector<std::optional<SDL_Rect>> bounds_;  // of the list being painted
+    std::unique_ptr<RowWorkers> workers_;
     std::size_t keptShown_ = 0;  // of this frame's commands, shown by the kept beginning
     std::size_t keepAfter_ = 0;  // this frame's beginning is kept once this many are drawn
     std::vector<Picture> sprites_;

@@ -74,6 +74,8 @@ void keepWithin(double start, double step, double limit, double& from, double& t
 // In texels: more than the drift of the fixed-point steps along the longest row.
 constexpr double kMargin = 1.0 / 64;
 constexpr double kOne = 65536;  // fixed point: 16 bits of fraction
+// Pixels a drawing covers that make sharing its rows with helper threads worth waking them.
+constexpr long kWorthSharing = 160 * 160;
 
 #if defined(__SSE2__)
 // A pixel's four channels in 16-bit lanes, twice: [first | second].
@@ -224,7 +226,7 @@ SampledPicture::SampledPicture(SDL_Surface* picture, const SDL_Rect& part)
 }
 
 void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const Placement& at,
-                     SDL_Color tint) {
+                     SDL_Color tint, RowWorkers* workers) {
     if (!target || picture.empty() || at.width <= 0 || at.height <= 0 || tint.a == 0) return;
     SDL_Rect clip;
     SDL_GetClipRect(target, &clip);
@@ -253,14 +255,14 @@ void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const P
     const auto dv = static_cast<std::int32_t>(std::lround(vPerX * kOne));
     const Tint tinted(tint);
 
-    for (int y = top; y < bottom; ++y) {
+    const auto drawRow = [&](int y) {
         const double dy = y + 0.5 - at.centerY, dx = left + 0.5 - at.centerX;
         const double uStart = u0 + dx * uPerX + dy * uPerY;
         const double vStart = v0 + dx * vPerX + dy * vPerY;
         double from = 0, to = right - left;
         keepWithin(uStart, uPerX, limitU, from, to);
         keepWithin(vStart, vPerX, limitV, from, to);
-        if (from >= to) continue;
+        if (from >= to) return;
         // Within this part of the row every sample is surely inside: no need to look.
         double safeFrom = from, safeTo = to;
         keepWithin(uStart - kMargin, uPerX, limitU - 2 * kMargin, safeFrom, safeTo, true);
@@ -281,7 +283,14 @@ void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const P
                    fixedAt(safeFirst, vStart, vPerX));
         for (int x = safeLast; x < last; ++x)
             run.checked(out[x], fixedAt(x, uStart, uPerX), fixedAt(x, vStart, vPerX));
-    }
+    };
+    const auto drawRows = [&](int from, int to) {
+        for (int y = from; y < to; ++y) drawRow(y);
+    };
+    if (workers && static_cast<long>(bottom - top) * (right - left) >= kWorthSharing)
+        workers->forEachBand(top, bottom, drawRows);
+    else
+        drawRows(top, bottom);
 }
 
 }  // namespace tilltime::sdl

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "backends/sdl/row_workers.hpp"
 #include "backends/sdl/sdl_handles.hpp"
 
 namespace tilltime::sdl {
@@ -39,8 +40,9 @@ struct Placement {
 };
 
 // Draws `picture` over a kPixelFormat `target`, within its clip rectangle, blended by its
-// alpha and multiplied by `tint` (colour and alpha, 0 to 255 a channel), as SDL blends.
+// alpha and multiplied by `tint` (colour and alpha, 0 to 255 a channel), as SDL blends. A big
+// drawing shares its rows with the `workers` given; the pixels are the same either way.
 void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const Placement& at,
-                     SDL_Color tint);
+                     SDL_Color tint, RowWorkers* workers = nullptr);
 
 }  // namespace tilltime::sdl

@@ -1,0 +1,87 @@
+#include "backends/sdl/row_workers.hpp"
+
+#include <algorithm>
+
+namespace tilltime::sdl {
+
+int RowWorkers::helpersHere(int most) {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 0, most);
+}
+
+RowWorkers::RowWorkers(int helpers) {
+    for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { help(); });
+}
+
+RowWorkers::~RowWorkers() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+}
+
+void RowWorkers::forEachBand(int top, int bottom, const std::function<void(int, int)>& band) {
+    if (bottom <= top) return;
+    const int threads = helpers() + 1;
+    // A few bands a thread, so that one slow to start or stopped by the machine holds up
+    // little of the drawing.
+    const int rows = std::max(1, (bottom - top + 4 * threads - 1) / (4 * threads));
+    if (threads == 1 || bottom - top <= rows) {
+        band(top, bottom);
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        job_ = &band;
+        nextRow_ = top;
+        bottom_ = bottom;
+        bandRows_ = rows;
+        ++round_;
+    }
+    wake_.notify_all();
+    drawBands(band);
+    // Every band is taken: wait for the helpers still drawing theirs. A helper that had not
+    // woken yet finds nothing left to draw.
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return active_ == 0; });
+    job_ = nullptr;
+}
+
+void RowWorkers::drawBands(const std::function<void(int, int)>& band) {
+    for (;;) {
+        int from = 0, to = 0;
+        {
+            const std::lock_guard lock(mutex_);
+            if (nextRow_ >= bottom_) return;
+            from = nextRow_;
+            to = std::min(bottom_, from + bandRows_);
+            nextRow_ = to;
+        }
+        band(from, to);
+    }
+}
+
+void RowWorkers::help() {
+    std::uint64_t seen = 0;
+    for (;;) {
+        const std::function<void(int, int)>* job = nullptr;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return stopping_ || (job_ && round_ != seen); });
+            if (stopping_) return;
+            seen = round_;
+            job = job_;
+            ++active_;
+        }
+        drawBands(*job);
+        {
+            const std::lock_guard lock(mutex_);
+            --active_;
+        }
+        finished_.notify_all();
+    }
+}
+
+}  // namespace tilltime::sdl
