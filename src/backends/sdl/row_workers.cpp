@@ -1,8 +1,15 @@
 #include "backends/sdl/row_workers.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 namespace tilltime::sdl {
+
+namespace {
+
+constexpr auto kStayAwake = std::chrono::microseconds(100);
+
+}  // namespace
 
 int RowWorkers::helpersHere(int most) {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
@@ -40,7 +47,7 @@ void RowWorkers::forEachBand(int top, int bottom, const std::function<void(int, 
         bandRows_ = rows;
         ++round_;
     }
-    wake_.notify_all();
+    if (sleeping_ > 0) wake_.notify_all();
     drawBands(band);
     // Every band is taken: wait for the helpers still drawing theirs. A helper that had not
     // woken yet finds nothing left to draw.
@@ -69,7 +76,18 @@ void RowWorkers::help() {
         const std::function<void(int, int)>* job = nullptr;
         {
             std::unique_lock lock(mutex_);
+            // The drawings of a frame come close together: the next is waited for awake a
+            // little while, since waking a sleeping thread costs more than the wait.
+            if (!(job_ && round_ != seen)) {
+                lock.unlock();
+                const auto until = std::chrono::steady_clock::now() + kStayAwake;
+                while (round_.load() == seen && std::chrono::steady_clock::now() < until)
+                    std::this_thread::yield();
+                lock.lock();
+            }
+            ++sleeping_;
             wake_.wait(lock, [&] { return stopping_ || (job_ && round_ != seen); });
+            --sleeping_;
             if (stopping_) return;
             seen = round_;
             job = job_;

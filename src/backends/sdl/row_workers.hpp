@@ -2,6 +2,7 @@
 
 // Helper threads that share the rows of a big drawing with the thread drawing it, so that a
 // picture turning over much of the view is drawn in a fraction of the time one thread takes.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -36,9 +37,10 @@ class RowWorkers {
     std::mutex mutex_;
     std::condition_variable wake_, finished_;
     const std::function<void(int, int)>* job_ = nullptr;  // the drawing being shared
-    std::uint64_t round_ = 0;                             // drawings shared so far
+    std::atomic<std::uint64_t> round_{0};                 // drawings shared so far
     int nextRow_ = 0, bottom_ = 0, bandRows_ = 1;
-    int active_ = 0;  // helpers drawing bands of the current drawing
+    int active_ = 0;    // helpers drawing bands of the current drawing
+    int sleeping_ = 0;  // helpers waiting to be woken
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
