@@ -1,8 +1,10 @@
 // The pixel work behind the software painter: blended fills, and turned copies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "backends/sdl/offscreen.hpp"
 #include "backends/sdl/surface_ops.hpp"
@@ -71,6 +73,41 @@ TEST(SurfaceOps, ATurnedCopyHoldsThePictureTurned) {
     ASSERT_NE(tilted, nullptr);
     EXPECT_NEAR(tilted->w, 37, 2);
     EXPECT_EQ(pixel(tilted.get(), 0, 0) >> 24, 0u) << "a corner of the box is empty";
+}
+
+// A turned fill changes exactly the pixels whose centres lie within the turned rectangle, each
+// to what a plain fill of the colour leaves, at turns of every kind, clipped.
+TEST(SurfaceOps, ATurnedFillCoversThePixelsWhoseCentresLieWithinIt) {
+    constexpr int kW = 96, kH = 80;
+    const SDL_Color colour{30, 160, 220, 190};
+    sdl::SurfacePtr plain(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, sdl::kPixelFormat));
+    pixel(plain.get(), 0, 0) = 0xff808080u;
+    sdl::fillRect(plain.get(), {0, 0, 1, 1}, colour);
+    const Uint32 filled = pixel(plain.get(), 0, 0);
+    for (const float angle : {0.0f, 3.74f, -30.0f, 45.0f, 90.0f, 181.5f}) {
+        SCOPED_TRACE("angle " + std::to_string(angle));
+        sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, sdl::kPixelFormat));
+        SDL_FillRect(s.get(), nullptr, 0xff808080u);
+        const SDL_Rect clip{0, 0, 80, kH};
+        SDL_SetClipRect(s.get(), &clip);
+        const float cx = 52.3f, cy = 41.7f, w = 60, h = 34;
+        sdl::fillTurnedRect(s.get(), cx, cy, w, h, angle, colour);
+        const double turn = angle * 3.14159265358979323846 / 180;
+        int inside = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+                const double along = dx * std::cos(turn) + dy * std::sin(turn);
+                const double across = -dx * std::sin(turn) + dy * std::cos(turn);
+                // Pixels whose centres lie on an edge, to rounding, may go either way.
+                const double margin = std::min(w / 2 - std::abs(along), h / 2 - std::abs(across));
+                if (std::abs(margin) < 1e-3) continue;
+                const bool in = margin > 0 && x < clip.w;
+                inside += in;
+                ASSERT_EQ(pixel(s.get(), x, y), in ? filled : 0xff808080u) << x << "," << y;
+            }
+        EXPECT_GT(inside, 1000);
+    }
 }
 
 }  // namespace

@@ -276,6 +276,11 @@ void SdlPainter::fillRect(const DrawCommand& c) {
         rendererDrew();
         return;
     }
+    if (target_) {
+        beforeBlit();
+        sdl::fillTurnedRect(target_, c.center.x, c.center.y, c.size.x, c.size.y, c.angle, col);
+        return;
+    }
     const float rad = c.angle * std::numbers::pi_v<float> / 180.0f;
     const float cs = std::cos(rad), sn = std::sin(rad);
     const float hx = c.size.x / 2, hy = c.size.y / 2;

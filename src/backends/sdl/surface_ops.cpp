@@ -212,6 +212,40 @@ void fillRect(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
     }
 }
 
+void fillTurnedRect(SDL_Surface* surface, float centerX, float centerY, float width, float height,
+                    float angle, SDL_Color color) {
+    if (color.a == 0 || width <= 0 || height <= 0) return;
+    const double turn = angle * std::numbers::pi / 180;
+    const double c = std::cos(turn), s = std::sin(turn);
+    const double hx = width / 2.0, hy = height / 2.0;
+    const double reachY = std::abs(hx * s) + std::abs(hy * c);
+    // Along a row, a point is within the rectangle where both of its distances from the
+    // centre, along the rectangle's sides, are within half the side: two ranges of x.
+    const auto within = [](double along, double per, double half, double& lo, double& hi) {
+        // |along + per * dx| <= half
+        if (std::abs(per) < 1e-12) {
+            if (std::abs(along) > half) hi = lo - 1;
+            return;
+        }
+        double a = (-half - along) / per, b = (half - along) / per;
+        if (a > b) std::swap(a, b);
+        lo = std::max(lo, a);
+        hi = std::min(hi, b);
+    };
+    const int top = static_cast<int>(std::floor(centerY - reachY));
+    const int bottom = static_cast<int>(std::ceil(centerY + reachY));
+    for (int y = top; y <= bottom; ++y) {
+        const double dy = y + 0.5 - centerY;
+        double lo = -1e9, hi = 1e9;
+        within(dy * s, c, hx, lo, hi);   // along the width: dx * cos + dy * sin
+        within(dy * c, -s, hy, lo, hi);  // along the height: -dx * sin + dy * cos
+        if (hi < lo) continue;
+        const int first = static_cast<int>(std::ceil(centerX + lo - 0.5));
+        const int last = static_cast<int>(std::floor(centerX + hi - 0.5));
+        if (last >= first) fillRect(surface, {first, y, last - first + 1, 1}, color);
+    }
+}
+
 SDL_Rect opaqueCore(SDL_Surface* picture) {
     const int w = picture->w, h = picture->h, midX = w / 2, midY = h / 2;
     const auto opaque = [&](int x, int y) { return (row(picture, y)[x] >> 24) == 0xff; };

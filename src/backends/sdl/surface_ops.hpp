@@ -28,6 +28,11 @@ SurfacePtr tintedCopy(SDL_Surface* white, SDL_Color color);
 // picture stays in the cache for the drawing that follows.
 void fillRect(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color);
 
+// Fills a rectangle `width` x `height` about (`centerX`, `centerY`), turned `angle` degrees
+// (clockwise on the screen), as fillRect does: the pixels whose centres lie within it.
+void fillTurnedRect(SDL_Surface* surface, float centerX, float centerY, float width, float height,
+                    float angle, SDL_Color color);
+
 // A large rectangle of a kPixelFormat picture where every pixel is opaque, about its middle
 // (a panel's inside, within its rounded corners and its shadow); empty when there is none.
 SDL_Rect opaqueCore(SDL_Surface* picture);
