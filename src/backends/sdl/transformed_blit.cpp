@@ -151,19 +151,41 @@ struct Run {
     // `checked`, two pixels' channels side by side in one register.
     void inside(std::uint32_t* out, int count, std::int32_t u, std::int32_t v) const {
 #if defined(__SSE2__)
-        const __m128i tintLanes = _mm_setr_epi16(
-            static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r),
-            static_cast<short>(tint.a), static_cast<short>(tint.b), static_cast<short>(tint.g),
-            static_cast<short>(tint.r), static_cast<short>(tint.a));
+        // All the loop reads, in locals: what it writes to the target could otherwise, for all
+        // the compiler knows, change the picture's size or the tint, read again each time.
+        const std::uint32_t* const pixels = picture.row(0);
+        const std::ptrdiff_t stride = picture.width() + 2;
+        const std::int32_t stepU = du, stepV = dv;
+        const Tint tinting = tint;
+        const auto sample = [pixels, stride](std::int32_t su, std::int32_t sv) {
+            const std::uint32_t* top = pixels + (sv >> 16) * stride + (su >> 16);
+            const std::uint32_t* bottom = top + stride;
+            return Sample{top, bottom, (static_cast<std::uint32_t>(su) >> 8) & 0xff,
+                          (static_cast<std::uint32_t>(sv) >> 8) & 0xff,
+                          top[0] | top[1] | bottom[0] | bottom[1]};
+        };
+        const auto flatOver = [&tinting](std::uint32_t& to, std::uint32_t p) {
+            if (!tinting.plain) p = tinting(p);
+            const std::uint32_t alpha = p >> 24;
+            if (alpha == 255)
+                to = p;
+            else if (alpha != 0)
+                to = over(p, to);
+        };
+        const __m128i tintLanes =
+            _mm_setr_epi16(static_cast<short>(tinting.b), static_cast<short>(tinting.g),
+                           static_cast<short>(tinting.r), static_cast<short>(tinting.a),
+                           static_cast<short>(tinting.b), static_cast<short>(tinting.g),
+                           static_cast<short>(tinting.r), static_cast<short>(tinting.a));
         const __m128i full = _mm_set1_epi16(255);
         int x = 0;
-        for (; x + 2 <= count; x += 2, u += 2 * du, v += 2 * dv) {
-            const Sample one = sampleAt(u, v), two = sampleAt(u + du, v + dv);
+        for (; x + 2 <= count; x += 2, u += 2 * stepU, v += 2 * stepV) {
+            const Sample one = sample(u, v), two = sample(u + stepU, v + stepV);
             if ((one.any | two.any) == 0) continue;
             // Inside a patch of one colour each sample is that colour: nothing to mix.
             if (one.flat() && two.flat()) {
-                plainOver(out[x], one.top[0]);
-                plainOver(out[x + 1], two.top[0]);
+                flatOver(out[x], one.top[0]);
+                flatOver(out[x + 1], two.top[0]);
                 continue;
             }
             // Across each row: [left * (256 - f) | right * f] for each pixel, the halves summed
@@ -184,7 +206,7 @@ struct Run {
             const __m128i take = _mm_unpackhi_epi64(down1, down2);
             __m128i p = _mm_srli_epi16(
                 _mm_add_epi16(_mm_mullo_epi16(top, keep), _mm_mullo_epi16(bottom, take)), 8);
-            if (!tint.plain) p = scaleLanes(p, tintLanes);
+            if (!tinting.plain) p = scaleLanes(p, tintLanes);
             const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xff), 0xff);
             p = _mm_add_epi16(p, scaleLanes(lanesOf(out + x), _mm_sub_epi16(full, alpha)));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(p, p));
