@@ -110,5 +110,49 @@ TEST(SurfaceOps, ATurnedFillCoversThePixelsWhoseCentresLieWithinIt) {
     }
 }
 
+// Copying rows leaves what SDL's plain blit leaves, for parts and places that reach past the
+// picture, the target and its clip.
+TEST(SurfaceOps, CopiedRowsLandAsAPlainBlitWould) {
+    struct Case {
+        const char* name;
+        bool whole;
+        SDL_Rect part;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"the whole picture inside", true, {}, 10, 8},
+        {"a part", false, {5, 3, 20, 12}, 30, 20},
+        {"a part reaching past the picture", false, {-4, 30, 40, 30}, 2, 2},
+        {"over the clip's corner", true, {}, 50, 40},
+        {"from above and left of the target", false, {0, 0, 40, 36}, -15, -9},
+    };
+    sdl::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 40, 36, 32, sdl::kPixelFormat));
+    std::uint32_t seed = 99;
+    for (int y = 0; y < picture->h; ++y)
+        for (int x = 0; x < picture->w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            pixel(picture.get(), x, y) = 0xff000000u | (seed >> 8);
+        }
+    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdl::SurfacePtr copied(SDL_CreateRGBSurfaceWithFormat(0, 80, 64, 32, sdl::kPixelFormat));
+        sdl::SurfacePtr blitted(SDL_CreateRGBSurfaceWithFormat(0, 80, 64, 32, sdl::kPixelFormat));
+        SDL_FillRect(copied.get(), nullptr, 0xff102030u);
+        SDL_FillRect(blitted.get(), nullptr, 0xff102030u);
+        const SDL_Rect clip{4, 2, 70, 58};
+        SDL_SetClipRect(copied.get(), &clip);
+        SDL_SetClipRect(blitted.get(), &clip);
+        const SDL_Rect* part = c.whole ? nullptr : &c.part;
+        sdl::copyRows(picture.get(), part, copied.get(), c.x, c.y);
+        SDL_Rect at{c.x, c.y, 0, 0};
+        SDL_Rect from = c.part;
+        SDL_BlitSurface(picture.get(), c.whole ? nullptr : &from, blitted.get(), &at);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 80; ++x)
+                ASSERT_EQ(pixel(copied.get(), x, y), pixel(blitted.get(), x, y)) << x << "," << y;
+    }
+}
+
 }  // namespace
 }  // namespace tilltime::test

@@ -200,7 +200,13 @@ void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Ve
                 SDL_Rect dst{static_cast<int>(std::round(center.x - w / 2)),
                              static_cast<int>(std::round(center.y - h / 2)), iw, ih};
                 // A copy at its own size is blitted in part; a resized one is that part already.
-                SDL_BlitSurface(s, iw == sw && ih == sh ? source : nullptr, target_, &dst);
+                const SDL_Rect* part = iw == sw && ih == sh ? source : nullptr;
+                SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+                SDL_GetSurfaceBlendMode(s, &mode);
+                if (mode == SDL_BLENDMODE_NONE)
+                    copyRows(s, part, target_, dst.x, dst.y);
+                else
+                    SDL_BlitSurface(s, part, target_, &dst);
                 return;
             }
             if (direct && drawDirect()) return;

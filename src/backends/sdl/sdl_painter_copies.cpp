@@ -78,7 +78,8 @@ SDL_Surface* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, i
         base = sized.get();
     }
     copy.surface = tintedCopy(base, bytesOf(color));
-    // A backdrop without a see-through pixel is copied in rows, not blended run by run.
+    // A backdrop without a see-through pixel is copied in rows (copyRows), not blended run by
+    // run.
     if (copy.surface && p.opaque && channel(color.a) == 255) {
         SDL_SetSurfaceRLE(copy.surface.get(), 0);
         SDL_SetSurfaceBlendMode(copy.surface.get(), SDL_BLENDMODE_NONE);

@@ -212,6 +212,22 @@ void fillRect(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
     }
 }
 
+void copyRows(SDL_Surface* from, const SDL_Rect* part, SDL_Surface* to, int x, int y) {
+    const SDL_Rect whole{0, 0, from->w, from->h};
+    SDL_Rect source;
+    if (!SDL_IntersectRect(part ? part : &whole, &whole, &source)) return;
+    // Where the part lands, cut to the clip; the source cut alike.
+    const SDL_Rect landing{x + source.x - (part ? part->x : 0), y + source.y - (part ? part->y : 0),
+                           source.w, source.h};
+    SDL_Rect clip, area;
+    SDL_GetClipRect(to, &clip);
+    if (!SDL_IntersectRect(&landing, &clip, &area)) return;
+    const int fromX = source.x + area.x - landing.x, fromY = source.y + area.y - landing.y;
+    const auto bytes = static_cast<std::size_t>(area.w) * sizeof(Uint32);
+    for (int r = 0; r < area.h; ++r)
+        std::memcpy(row(to, area.y + r) + area.x, row(from, fromY + r) + fromX, bytes);
+}
+
 void fillTurnedRect(SDL_Surface* surface, float centerX, float centerY, float width, float height,
                     float angle, SDL_Color color) {
     if (color.a == 0 || width <= 0 || height <= 0) return;

@@ -28,6 +28,11 @@ SurfacePtr tintedCopy(SDL_Surface* white, SDL_Color color);
 // picture stays in the cache for the drawing that follows.
 void fillRect(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color);
 
+// Copies `from` (or its `part`) onto `to` with its top left at (x, y), within `to`'s clip:
+// both kPixelFormat, every pixel as it is. Plain stores, unlike SDL's streaming ones, so the
+// picture stays in the cache for the drawing that follows.
+void copyRows(SDL_Surface* from, const SDL_Rect* part, SDL_Surface* to, int x, int y);
+
 // Fills a rectangle `width` x `height` about (`centerX`, `centerY`), turned `angle` degrees
 // (clockwise on the screen), as fillRect does: the pixels whose centres lie within it.
 void fillTurnedRect(SDL_Surface* surface, float centerX, float centerY, float width, float height,
