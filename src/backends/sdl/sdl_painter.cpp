@@ -453,8 +453,7 @@ void SdlPainter::drawArea(const DrawList& list, const SDL_Rect& area) {
     const SDL_Rect drawn = whole ? SDL_Rect{0, 0, target_->w, target_->h} : area;
     if (keptShown_ > cover.value_or(0)) {
         auto copyBack = [&](const SDL_Rect& piece) {
-            SDL_Rect from = piece, at = piece;
-            SDL_BlitSurface(kept_->pixels.get(), &from, target_, &at);
+            copyRows(kept_->pixels.get(), &piece, target_, piece.x, piece.y);
         };
         if (const SDL_Rect* hider = hiderOver(keptShown_ - 1, drawn))
             forEachPieceAround(drawn, *hider, copyBack);
