@@ -286,14 +286,18 @@ TEST_F(MenuScenes, APasserByTintsWhilePressedAndSaysHiOnceLetGo) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-// The credits open from their round button; the list, taller than its view, glides from its
-// end up to its top by itself, and the close button puts the panel away.
+// The credits open from their round button, over the menu's buttons; the list, taller than its
+// view, glides from its end up to its top by itself, and the close button puts the panel away.
 TEST_F(MenuScenes, TheCreditsOpenFromTheirButtonGlideByThemselvesAndClose) {
     w.prefs().set("TermsShown", 1);
     load("MainMenu");
     EXPECT_FALSE(active("/MenuCanvas/CreditsPanel"));
     tap("/MenuCanvas/Credits");
     waitForPanel("/MenuCanvas/CreditsPanel");
+    // The menu's buttons lie under the panel: none shows through it or takes a tap.
+    for (const char* button : {"/MenuCanvas/Play", "/MenuCanvas/MoreGames", "/MenuCanvas/Settings",
+                               "/MenuCanvas/Credits"})
+        EXPECT_FALSE(tappable(at(button))) << button;
     const ScrollRect& list = *at("/MenuCanvas/CreditsPanel/Card/List").get<ScrollRect>();
     EXPECT_GT(list.contentSize.y, list.viewportSize.y) << "a list longer than its view";
     float before = list.verticalNormalizedPosition();

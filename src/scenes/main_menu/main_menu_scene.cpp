@@ -153,7 +153,6 @@ void buildMainMenu(World& world) {
     privacyButton.object().setActive(false);  // shown by the privacy manager as it starts
     privacy.PrivacyButton = &privacyButton.object();
     main_menu::addIconAds(canvas);
-    main_menu::addCredits(canvas, menu);
 
     // The settings, under the consent panel its privacy button opens.
     Object& settingsObject = world.createObject("SettingsMenu");
@@ -165,6 +164,8 @@ void buildMainMenu(World& world) {
     Button& settingsButton =
         iconButton(canvas, "Settings", "icon_settings", 0, "Settings", settings, "Open");
     ui::keys(settingsButton.object(), {"S"});
+    // The credits' panel after every button of the menu, so that it lies over them all.
+    main_menu::addCredits(canvas, menu);
     ui::settingsPanel(canvas, settings);
 
     Object& terms = ui::consentPanel(canvas, privacy);
