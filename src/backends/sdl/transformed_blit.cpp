@@ -112,6 +112,25 @@ struct Sample {
     bool flat() const { return top[0] == top[1] && top[0] == bottom[0] && top[0] == bottom[1]; }
 };
 
+// The sample at (u, v) of a bordered picture whose rows of pixels lie `stride` apart.
+inline Sample sampleIn(const std::uint32_t* pixels, std::ptrdiff_t stride, std::int32_t u,
+                       std::int32_t v) {
+    const std::uint32_t* top = pixels + (v >> 16) * stride + (u >> 16);
+    const std::uint32_t* bottom = top + stride;
+    return {top, bottom, (static_cast<std::uint32_t>(u) >> 8) & 0xff,
+            (static_cast<std::uint32_t>(v) >> 8) & 0xff, top[0] | top[1] | bottom[0] | bottom[1]};
+}
+
+// One premultiplied colour, tinted, over a pixel.
+inline void tintedOver(const Tint& tint, std::uint32_t& out, std::uint32_t p) {
+    if (!tint.plain) p = tint(p);
+    const std::uint32_t alpha = p >> 24;
+    if (alpha == 255)
+        out = p;
+    else if (alpha != 0)
+        out = over(p, out);
+}
+
 // The pixels of one row of the target that a picture covers, sampled at fixed-point steps.
 struct Run {
     const SampledPicture& picture;
@@ -119,22 +138,10 @@ struct Run {
     std::int32_t du, dv;
 
     Sample sampleAt(std::int32_t u, std::int32_t v) const {
-        const std::uint32_t* top = picture.row(v >> 16) + (u >> 16);
-        const std::uint32_t* bottom = picture.row((v >> 16) + 1) + (u >> 16);
-        return {top, bottom, (static_cast<std::uint32_t>(u) >> 8) & 0xff,
-                (static_cast<std::uint32_t>(v) >> 8) & 0xff,
-                top[0] | top[1] | bottom[0] | bottom[1]};
+        return sampleIn(picture.row(0), picture.width() + 2, u, v);
     }
 
-    // One premultiplied colour, tinted, over a pixel.
-    void plainOver(std::uint32_t& out, std::uint32_t p) const {
-        if (!tint.plain) p = tint(p);
-        const std::uint32_t alpha = p >> 24;
-        if (alpha == 255)
-            out = p;
-        else if (alpha != 0)
-            out = over(p, out);
-    }
+    void plainOver(std::uint32_t& out, std::uint32_t p) const { tintedOver(tint, out, p); }
 
     // One pixel, sampled at (u, v) if that falls within the picture.
     void checked(std::uint32_t& out, std::int32_t u, std::int32_t v) const {
@@ -157,21 +164,6 @@ struct Run {
         const std::ptrdiff_t stride = picture.width() + 2;
         const std::int32_t stepU = du, stepV = dv;
         const Tint tinting = tint;
-        const auto sample = [pixels, stride](std::int32_t su, std::int32_t sv) {
-            const std::uint32_t* top = pixels + (sv >> 16) * stride + (su >> 16);
-            const std::uint32_t* bottom = top + stride;
-            return Sample{top, bottom, (static_cast<std::uint32_t>(su) >> 8) & 0xff,
-                          (static_cast<std::uint32_t>(sv) >> 8) & 0xff,
-                          top[0] | top[1] | bottom[0] | bottom[1]};
-        };
-        const auto flatOver = [&tinting](std::uint32_t& to, std::uint32_t p) {
-            if (!tinting.plain) p = tinting(p);
-            const std::uint32_t alpha = p >> 24;
-            if (alpha == 255)
-                to = p;
-            else if (alpha != 0)
-                to = over(p, to);
-        };
         const __m128i tintLanes =
             _mm_setr_epi16(static_cast<short>(tinting.b), static_cast<short>(tinting.g),
                            static_cast<short>(tinting.r), static_cast<short>(tinting.a),
@@ -180,12 +172,13 @@ struct Run {
         const __m128i full = _mm_set1_epi16(255);
         int x = 0;
         for (; x + 2 <= count; x += 2, u += 2 * stepU, v += 2 * stepV) {
-            const Sample one = sample(u, v), two = sample(u + stepU, v + stepV);
+            const Sample one = sampleIn(pixels, stride, u, v);
+            const Sample two = sampleIn(pixels, stride, u + stepU, v + stepV);
             if ((one.any | two.any) == 0) continue;
             // Inside a patch of one colour each sample is that colour: nothing to mix.
             if (one.flat() && two.flat()) {
-                flatOver(out[x], one.top[0]);
-                flatOver(out[x + 1], two.top[0]);
+                tintedOver(tinting, out[x], one.top[0]);
+                tintedOver(tinting, out[x + 1], two.top[0]);
                 continue;
             }
             // Across each row: [left * (256 - f) | right * f] for each pixel, the halves summed
