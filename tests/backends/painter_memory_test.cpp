@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -112,6 +113,50 @@ TEST_F(PainterMemory, APictureThatStaysTurnedIsCopiedOnceAndLooksAsTheRendererDr
     for (int angle = 0; angle < 40; ++angle)
         draw(listOf({quad(bar, {400, 300}, {200, 40}, static_cast<float>(angle) + 0.5f)}));
     EXPECT_EQ(view.painter().turnedCopiesMade(), 2) << "no copy for a picture turning all the time";
+}
+
+// A turning text with an outline is drawn straight as one picture, its fill over its outline,
+// and leaves what drawing the outline and then the fill leaves; faded even a step, or at
+// rest, the two are drawn one over the other.
+TEST_F(PainterMemory, ATurningOutlinedTextIsDrawnStraightAsOnePicture) {
+    ASSERT_TRUE(view.ok()) << view.error();
+    const auto title = [](float angle, float alpha) {
+        DrawList list = listOf({});
+        TextRun run;
+        run.text = "Till Time";
+        run.pixelSize = 64;
+        run.outline = Color::hex(0x34383F);
+        run.outlineWidth = 4;
+        list.texts.push_back(run);
+        DrawCommand c;
+        c.kind = DrawKind::Text;
+        c.text = 0;
+        c.center = {640, 360};
+        c.size = {480, 120};
+        c.angle = angle;
+        c.color = Color::white().withAlpha(alpha);
+        list.commands.push_back(c);
+        return list;
+    };
+    constexpr float kAStepFaded = 254.0f / 255;
+    const std::int64_t before = view.painter().straightDrawings();
+    sdl::SurfacePtr together(SDL_DuplicateSurface(draw(title(-2.3f, 1))));
+    EXPECT_EQ(view.painter().straightDrawings(), before + 1) << "one picture";
+    SDL_Surface* apart = draw(title(-2.3f, kAStepFaded));
+    EXPECT_EQ(view.painter().straightDrawings(), before + 3) << "the outline, then the fill";
+    const SDL_Rect around{340, 220, 600, 280};
+    const Ink ink = inkIn(together.get(), around);
+    ASSERT_GT(ink.pixels, 5000);
+    int most = 0;
+    for (int y = around.y; y < around.y + around.h; ++y)
+        for (int x = around.x; x < around.x + around.w; ++x) {
+            const SDL_Color a = sdl::pixelAt(together.get(), x, y);
+            const SDL_Color b = sdl::pixelAt(apart, x, y);
+            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    EXPECT_LE(most, 6) << "the most a channel differs";
+    draw(title(-2.3f, kAStepFaded));
+    EXPECT_EQ(view.painter().straightDrawings(), before + 3) << "at rest: blitted from copies";
 }
 
 // Once a picture has the copy it is drawn from, its plain picture is let go; a new tint needs

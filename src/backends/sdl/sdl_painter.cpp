@@ -242,12 +242,38 @@ bool SdlPainter::drawStraight(Picture& p, const SDL_Rect* source, Vec2 center, V
                               float angle, int flip, Color color) {
     const SampledPicture* sampled = sampledOf(p, source);
     if (!sampled) return false;
+    drawSampled(*sampled, center, size, angle, flip, color);
+    return true;
+}
+
+void SdlPainter::drawSampled(const SampledPicture& sampled, Vec2 center, Vec2 size, float angle,
+                             int flip, Color color) {
     beforeBlit();
+    ++straightDrawings_;
     drawnDirect_.push_back(boxAround(center, {size.x / 2, size.y / 2}, angle));
-    drawTransformed(target_, *sampled,
+    drawTransformed(target_, sampled,
                     {center.x, center.y, size.x, size.y, angle, (flip & SDL_FLIP_HORIZONTAL) != 0,
                      (flip & SDL_FLIP_VERTICAL) != 0},
                     bytesOf(color), helpers());
+}
+
+bool SdlPainter::drawTurningTogether(TextPictures& t, Vec2 center, float angle, Color outline,
+                                     Color fill) {
+    // Faded, the fill shows the outline through it: drawn one over the other as they are.
+    if (!target_ || angle == 0 || !t.outline.made || channel(outline.a) != 255 ||
+        channel(fill.a) != 255)
+        return false;
+    // Turned the same way two frames running, they get their copies, as any picture does.
+    const bool outlineCopied = turned(t.outline, outline, nullptr, t.outline.width,
+                                      t.outline.height, angle, SDL_FLIP_NONE) != nullptr;
+    const bool fillCopied =
+        turned(t.fill, fill, nullptr, t.fill.width, t.fill.height, angle, SDL_FLIP_NONE) != nullptr;
+    if (outlineCopied && fillCopied) return false;
+    const SampledPicture* together = togetherOf(t, bytesOf(outline), bytesOf(fill));
+    if (!together) return false;
+    drawSampled(*together, center,
+                {static_cast<float>(t.outline.width), static_cast<float>(t.outline.height)}, angle,
+                SDL_FLIP_NONE, Color::white());
     return true;
 }
 
@@ -342,9 +368,11 @@ void SdlPainter::drawText(const DrawCommand& c, const TextRun& run) {
     if (run.align == TextAlign::Right) along = (c.size.x - width) / 2;
     const float rad = c.angle * std::numbers::pi_v<float> / 180.0f;
     const Vec2 center{c.center.x + along * std::cos(rad), c.center.y + along * std::sin(rad)};
+    const Color outline = run.outline.withAlpha(run.outline.a * c.color.a);
+    if (drawTurningTogether(*t, center, c.angle, outline, c.color)) return;
     if (t->outline.made)
         drawPicture(t->outline, nullptr, center, sizeOf(t->outline), c.angle, SDL_FLIP_NONE,
-                    run.outline.withAlpha(run.outline.a * c.color.a));
+                    outline);
     drawPicture(t->fill, nullptr, center, sizeOf(t->fill), c.angle, SDL_FLIP_NONE, c.color);
 }
 

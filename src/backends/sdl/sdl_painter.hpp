@@ -45,6 +45,8 @@ class SdlPainter : public Painter {
     std::size_t cachedTexts() const { return texts_.size(); }
     // Turned or mirrored copies made so far, for tests.
     std::int64_t turnedCopiesMade() const { return turnedCopiesMade_; }
+    // Pictures drawn straight from the picture so far, for tests.
+    std::int64_t straightDrawings() const { return straightDrawings_; }
     // How many opaque pictures hid what lay under them in the last frame, for tests.
     std::size_t hidersLastFrame() const { return hiders_.size(); }
     // How many commands the kept beginning of frames shows (0: none kept), for tests.
@@ -95,6 +97,11 @@ class SdlPainter : public Painter {
         TextRun run;
         Picture fill, outline;
         std::int64_t used = 0;
+        // The fill over the outline as one picture, in their colours: a turning outlined text
+        // is drawn straight once a frame instead of twice.
+        SampledPicture together;
+        SDL_Color togetherFill{}, togetherOutline{};
+        std::int64_t togetherUsed = 0;
     };
 
     Picture* sprite(int id);
@@ -132,6 +139,15 @@ class SdlPainter : public Painter {
     // Draws a whole picture or its `source` part over `size` around `center`.
     void drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Vec2 size, float angle,
                      SDL_RendererFlip flip, Color color);
+    // Draws a turning outlined text straight, its fill and outline as one picture, while they
+    // have no turned copies; false when it is not drawn so.
+    bool drawTurningTogether(TextPictures& t, Vec2 center, float angle, Color outline, Color fill);
+    // The text's fill over its outline in their colours, ready to be drawn at any turn; nullptr
+    // when the two do not line up in whole pixels.
+    const SampledPicture* togetherOf(TextPictures& t, SDL_Color outline, SDL_Color fill);
+    // Draws `sampled` over `size` around `center`, turned and mirrored, tinted by `color`.
+    void drawSampled(const SampledPicture& sampled, Vec2 center, Vec2 size, float angle, int flip,
+                     Color color);
     // Draws it straight from the picture, sampled at its size and turn; false when the picture
     // cannot be had.
     bool drawStraight(Picture& p, const SDL_Rect* source, Vec2 center, Vec2 size, float angle,
@@ -225,6 +241,7 @@ class SdlPainter : public Painter {
     std::int64_t frame_ = 0;  // frames painted
     std::int64_t ticks_ = 0;  // frames painted or left as they were
     std::int64_t turnedCopiesMade_ = 0;
+    std::int64_t straightDrawings_ = 0;
     float outputScale_ = 1;    // output pixels per reference pixel, when above 1
     float picturesScale_ = 1;  // the scale the sprites' pictures were made for
     int clip_ = -1;

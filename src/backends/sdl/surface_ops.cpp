@@ -162,6 +162,46 @@ SurfacePtr tintedCopy(SDL_Surface* white, SDL_Color color) {
     return out;
 }
 
+SurfacePtr fillOverOutline(SDL_Surface* outline, SDL_Color outlineTint, SDL_Surface* fill,
+                           SDL_Color fillTint, int x, int y) {
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, outline->w, outline->h, 32, kPixelFormat));
+    if (!out) return nullptr;
+    // A pixel tinted, as fractions: colour and alpha.
+    struct Tinted {
+        float r, g, b, a;
+    };
+    const auto tinted = [](Uint32 v, SDL_Color t) {
+        return Tinted{((v >> 16) & 0xff) * t.r / 65025.0f, ((v >> 8) & 0xff) * t.g / 65025.0f,
+                      (v & 0xff) * t.b / 65025.0f, (v >> 24) * t.a / 65025.0f};
+    };
+    const auto byte = [](float f) {
+        return static_cast<Uint32>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255));
+    };
+    for (int line = 0; line < outline->h; ++line) {
+        const Uint32* under = row(outline, line);
+        Uint32* to = row(out.get(), line);
+        const int fy = line - y;
+        const Uint32* above = fy >= 0 && fy < fill->h ? row(fill, fy) : nullptr;
+        for (int col = 0; col < outline->w; ++col) {
+            const Tinted o = tinted(under[col], outlineTint);
+            const int fx = col - x;
+            const Tinted f =
+                above && fx >= 0 && fx < fill->w ? tinted(above[fx], fillTint) : Tinted{0, 0, 0, 0};
+            const float a = f.a + o.a * (1 - f.a);
+            if (a <= 0) {
+                to[col] = 0;
+                continue;
+            }
+            const auto mixed = [&](float fc, float oc) {
+                return byte((fc * f.a + oc * o.a * (1 - f.a)) / a);
+            };
+            to[col] =
+                byte(a) << 24 | mixed(f.r, o.r) << 16 | mixed(f.g, o.g) << 8 | mixed(f.b, o.b);
+        }
+    }
+    return out;
+}
+
 void fillRect(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
     SDL_Rect clip, area;
     SDL_GetClipRect(surface, &clip);

@@ -23,6 +23,11 @@ SurfacePtr turnedCopy(SDL_Surface* source, float angle, bool flipX, bool flipY);
 // a channel), run-length encoded for blits.
 SurfacePtr tintedCopy(SDL_Surface* white, SDL_Color color);
 
+// A picture of `fill` tinted by `fillTint` laid over `outline` tinted by `outlineTint`, its top
+// left at (x, y) of the outline: the outline's size, kPixelFormat, straight alpha.
+SurfacePtr fillOverOutline(SDL_Surface* outline, SDL_Color outlineTint, SDL_Surface* fill,
+                           SDL_Color fillTint, int x, int y);
+
 // Fills a rectangle of a kPixelFormat surface, within its clip, with `color` over what is
 // there by the colour's alpha. Plain stores, unlike SDL_FillRect's streaming ones, so the
 // picture stays in the cache for the drawing that follows.
