@@ -131,6 +131,37 @@ inline void tintedOver(const Tint& tint, std::uint32_t& out, std::uint32_t p) {
         out = over(p, out);
 }
 
+#if defined(__SSE2__)
+// Two samples mixed from their four pixels each: [first | second], a channel a 16-bit lane.
+inline __m128i mixed(const Sample& one, const Sample& two) {
+    // Across each row: [left * (256 - f) | right * f] for each pixel, the halves summed into
+    // [first | second].
+    const __m128i top1 = _mm_mullo_epi16(lanesOf(one.top), weights(one.across));
+    const __m128i top2 = _mm_mullo_epi16(lanesOf(two.top), weights(two.across));
+    const __m128i bottom1 = _mm_mullo_epi16(lanesOf(one.bottom), weights(one.across));
+    const __m128i bottom2 = _mm_mullo_epi16(lanesOf(two.bottom), weights(two.across));
+    const __m128i top = _mm_srli_epi16(
+        _mm_add_epi16(_mm_unpacklo_epi64(top1, top2), _mm_unpackhi_epi64(top1, top2)), 8);
+    const __m128i bottom = _mm_srli_epi16(
+        _mm_add_epi16(_mm_unpacklo_epi64(bottom1, bottom2), _mm_unpackhi_epi64(bottom1, bottom2)),
+        8);
+    // Then down, each pixel by its own weight.
+    const __m128i down1 = weights(one.down), down2 = weights(two.down);
+    const __m128i keep = _mm_unpacklo_epi64(down1, down2);
+    const __m128i take = _mm_unpackhi_epi64(down1, down2);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, keep), _mm_mullo_epi16(bottom, take)),
+                          8);
+}
+
+// Two premultiplied colours in lanes, tinted, over two pixels: the sums of tintedOver.
+inline void blendTwo(std::uint32_t* out, __m128i p, const Tint& tint, __m128i tintLanes) {
+    if (!tint.plain) p = scaleLanes(p, tintLanes);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xff), 0xff);
+    p = _mm_add_epi16(p, scaleLanes(lanesOf(out), _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(p, p));
+}
+#endif
+
 // The pixels of one row of the target that a picture covers, sampled at fixed-point steps.
 struct Run {
     const SampledPicture& picture;
@@ -169,40 +200,19 @@ struct Run {
                            static_cast<short>(tinting.r), static_cast<short>(tinting.a),
                            static_cast<short>(tinting.b), static_cast<short>(tinting.g),
                            static_cast<short>(tinting.r), static_cast<short>(tinting.a));
-        const __m128i full = _mm_set1_epi16(255);
         int x = 0;
         for (; x + 2 <= count; x += 2, u += 2 * stepU, v += 2 * stepV) {
             const Sample one = sampleIn(pixels, stride, u, v);
             const Sample two = sampleIn(pixels, stride, u + stepU, v + stepV);
             if ((one.any | two.any) == 0) continue;
             // Inside a patch of one colour each sample is that colour: nothing to mix.
-            if (one.flat() && two.flat()) {
-                tintedOver(tinting, out[x], one.top[0]);
-                tintedOver(tinting, out[x + 1], two.top[0]);
-                continue;
-            }
-            // Across each row: [left * (256 - f) | right * f] for each pixel, the halves summed
-            // into [first | second].
-            const __m128i top1 = _mm_mullo_epi16(lanesOf(one.top), weights(one.across));
-            const __m128i top2 = _mm_mullo_epi16(lanesOf(two.top), weights(two.across));
-            const __m128i bottom1 = _mm_mullo_epi16(lanesOf(one.bottom), weights(one.across));
-            const __m128i bottom2 = _mm_mullo_epi16(lanesOf(two.bottom), weights(two.across));
-            const __m128i top = _mm_srli_epi16(
-                _mm_add_epi16(_mm_unpacklo_epi64(top1, top2), _mm_unpackhi_epi64(top1, top2)), 8);
-            const __m128i bottom =
-                _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(bottom1, bottom2),
-                                             _mm_unpackhi_epi64(bottom1, bottom2)),
-                               8);
-            // Then down, each pixel by its own weight.
-            const __m128i down1 = weights(one.down), down2 = weights(two.down);
-            const __m128i keep = _mm_unpacklo_epi64(down1, down2);
-            const __m128i take = _mm_unpackhi_epi64(down1, down2);
-            __m128i p = _mm_srli_epi16(
-                _mm_add_epi16(_mm_mullo_epi16(top, keep), _mm_mullo_epi16(bottom, take)), 8);
-            if (!tinting.plain) p = scaleLanes(p, tintLanes);
-            const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xff), 0xff);
-            p = _mm_add_epi16(p, scaleLanes(lanesOf(out + x), _mm_sub_epi16(full, alpha)));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(p, p));
+            const __m128i p =
+                one.flat() && two.flat()
+                    ? _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(two.top[0]),
+                                                      static_cast<int>(one.top[0])),
+                                        _mm_setzero_si128())
+                    : mixed(one, two);
+            blendTwo(out + x, p, tinting, tintLanes);
         }
         if (x < count) checked(out[x], u, v);
 #else
