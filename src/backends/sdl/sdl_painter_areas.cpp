@@ -102,7 +102,10 @@ bool SdlPainter::changedAreas(const DrawList& now, const DrawList& before,
         forEachPieceAround(box, over->rect,
                            [&](const SDL_Rect& piece) { addDisjoint(areas, piece, kSlack); });
     };
+    constexpr std::size_t kMostAreas = 48;
     for (std::size_t i = 0; i < std::max(oldMiddle, newMiddle); ++i) {
+        // So many areas are drawn faster as one frame: no need to find the rest.
+        if (areas.size() > kMostAreas) return false;
         const std::size_t at = start + i;
         // Side by side in lists of one shape, a command drawn alike changes nothing.
         if (oldMiddle == newMiddle && sameDrawing(before, a[at], now, b[at])) continue;
@@ -116,7 +119,6 @@ bool SdlPainter::changedAreas(const DrawList& now, const DrawList& before,
     long covered = 0;
     for (const SDL_Rect& r : areas) covered += static_cast<long>(r.w) * r.h;
     constexpr double kMostOfTheView = 0.6;
-    constexpr std::size_t kMostAreas = 48;
     return areas.size() <= kMostAreas &&
            covered <= kMostOfTheView * ReferenceView::kWidth * ReferenceView::kHeight;
 }
