@@ -39,6 +39,7 @@ void RowWorkers::forEachBand(int top, int bottom, const std::function<void(int, 
         band(top, bottom);
         return;
     }
+    bool anyAsleep = false;
     {
         const std::lock_guard lock(mutex_);
         job_ = &band;
@@ -46,8 +47,10 @@ void RowWorkers::forEachBand(int top, int bottom, const std::function<void(int, 
         bottom_ = bottom;
         bandRows_ = rows;
         ++round_;
+        // One not asleep yet sees the drawing before it waits.
+        anyAsleep = sleeping_ > 0;
     }
-    if (sleeping_ > 0) wake_.notify_all();
+    if (anyAsleep) wake_.notify_all();
     drawBands(band);
     // Every band is taken: wait for the helpers still drawing theirs. A helper that had not
     // woken yet finds nothing left to draw.
