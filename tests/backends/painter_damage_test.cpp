@@ -88,21 +88,23 @@ TEST_F(PainterDamage, DrawingOnlyWhatChangedLeavesTheSamePixelsAsDrawingTheWhole
 }
 
 // Frame `f` of a screen dimmed under a panel that slides: what lies under the veil stays for
-// four frames at a time, then a badge there steps on; from frame 12 a star there turns.
+// four frames at a time, then a badge there steps on; from frame 12 a star there turns; from
+// frame 16 a big badge there grows over most of the view.
 DrawList veiled(int f, int badge, int star) {
     DrawList list;
     list.background = kCream;
     list.commands.push_back(pictureCommand(badge, {300.0f + 20 * (f / 4), 300}, {120, 80}));
     list.commands.push_back(pictureCommand(star, {700, 420}, {90, 90}, f < 12 ? 0 : 7.0f * f));
-    list.commands.push_back(pictureCommand(badge, {1000, 200}, {240, 160}));
+    list.commands.push_back(
+        pictureCommand(badge, {1000, 200}, f < 16 ? Vec2{240, 160} : Vec2{900.0f + 10 * f, 600}));
     list.commands.push_back(veilCommand(Color::black().withAlpha(0.5f)));
     list.commands.push_back(pictureCommand(badge, {500.0f + 6 * f, 360}, {300, 200}));
     return list;
 }
 
 // Under a veil, what frames begin with alike is kept and copied back in when the frame is drawn
-// whole: the pixels are those of drawing only what changed, which never needs it; and the kept
-// beginning goes when what lies under the veil changes.
+// whole, and mended where a little of it changes: the pixels are those of drawing only what
+// changed, which never needs it; and the kept beginning goes when much under the veil changes.
 TEST_F(PainterDamage, AFrameBeginningAsTheLastUnderAVeilIsCopiedBackInPixelForPixel) {
     ASSERT_TRUE(changed.ok() && whole.ok());
     const int badge = picture("badge", svgBadge("#F2A541"));
@@ -113,9 +115,10 @@ TEST_F(PainterDamage, AFrameBeginningAsTheLastUnderAVeilIsCopiedBackInPixelForPi
         SDL_Surface* want = changed.draw(list);
         whole.invalidate();
         ASSERT_EQ(rowsDiffering(whole.draw(list), want), 0);
-        // Kept from the second frame of each still stretch, until the star starts turning.
-        const bool alikeUnderTheVeil = f > 0 && f < 12 && f % 4 != 0;
-        EXPECT_EQ(whole.painter().keptCommands(), alikeUnderTheVeil ? 4u : 0u);
+        // Kept from the second frame on, through the steps and the turning, until the big
+        // badge grows.
+        const bool littleChangedUnderTheVeil = f > 0 && f < 16;
+        EXPECT_EQ(whole.painter().keptCommands(), littleChangedUnderTheVeil ? 4u : 0u);
     }
 }
 

@@ -447,7 +447,7 @@ void SdlPainter::paintTarget(const DrawList& list) {
         if (SDL_IntersectRect(&r, &view, &r)) addDisjoint(changed, r, 0);
     if (!last_ || !shown_ || !changedAreas(list, *last_, changed))
         changed = {{0, 0, target_->w, target_->h}};
-    keptShown_ = keptBeginningOf(list);
+    keptShown_ = keptBeginningOf(list, changed);
     const bool whole = changed.size() == 1 && coversTheTarget(changed[0]);
     keepAfter_ = whole && keptShown_ == 0 ? beginningToKeep(list) : 0;
     drawnDirect_.clear();
@@ -497,9 +497,10 @@ void SdlPainter::drawArea(const DrawList& list, const SDL_Rect& area) {
     drawCommands(list, cover.value_or(0), whole ? nullptr : &area);
 }
 
-void SdlPainter::drawCommands(const DrawList& list, std::size_t from, const SDL_Rect* area) {
+void SdlPainter::drawCommands(const DrawList& list, std::size_t from, const SDL_Rect* area,
+                              std::size_t until) {
     const SDL_Rect view{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
-    for (std::size_t i = from; i < list.commands.size(); ++i) {
+    for (std::size_t i = from; i < std::min(until, list.commands.size()); ++i) {
         const DrawCommand& c = list.commands[i];
         // A beginning to be kept is drawn whole: what hides it now may move away. A backdrop
         // is a plain copy, cheaper whole than in pieces.

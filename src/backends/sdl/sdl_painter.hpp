@@ -196,7 +196,8 @@ class SdlPainter : public Painter {
     // Draws the list within one area of the target (the whole target, too).
     void drawArea(const DrawList& list, const SDL_Rect& area);
     // Draws the commands from `from` on: those that reach into `area` only, when given.
-    void drawCommands(const DrawList& list, std::size_t from, const SDL_Rect* area);
+    void drawCommands(const DrawList& list, std::size_t from, const SDL_Rect* area,
+                      std::size_t until = SIZE_MAX);
     void paintTarget(const DrawList& list);
     void clearTheView(Color background);
 
@@ -208,10 +209,15 @@ class SdlPainter : public Painter {
         std::size_t count = 0;
         std::int64_t used = 0;
     };
-    // How many of the list's first commands the kept beginning shows (0: none).
-    std::size_t keptBeginningOf(const DrawList& list);
-    // The end of the veiled beginning that `list` shares with the last frame, worth keeping
-    // (0: none).
+    // Whether the first `count` commands of `now` are those of `was` with little changed
+    // before the last (a veil, alike in both); where they changed, added to `areas`.
+    bool changedLittleBefore(const DrawList& was, const DrawList& now, std::size_t count,
+                             std::vector<SDL_Rect>& areas);
+    // How many of the list's first commands the kept beginning shows (0: none). Where little
+    // changed in them, the kept pixels are mended, and the areas added to `changed`.
+    std::size_t keptBeginningOf(const DrawList& list, std::vector<SDL_Rect>& changed);
+    // The end of the veiled beginning that `list` shares with the last frame, little changed,
+    // worth keeping (0: none).
     std::size_t beginningToKeep(const DrawList& list);
     void keepBeginning(const DrawList& list);
 
