@@ -2,14 +2,6 @@
 
 namespace tilltime::sdl {
 
-namespace {
-
-long areaOf(const SDL_Rect& r) {
-    return static_cast<long>(r.w) * r.h;
-}
-
-}  // namespace
-
 void addDisjoint(std::vector<SDL_Rect>& areas, const SDL_Rect& r, long slack) {
     if (r.w <= 0 || r.h <= 0) return;
     for (std::size_t i = 0; i < areas.size(); ++i) {

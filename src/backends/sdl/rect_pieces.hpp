@@ -7,6 +7,10 @@
 
 namespace tilltime::sdl {
 
+inline long areaOf(const SDL_Rect& r) {
+    return static_cast<long>(r.w) * r.h;
+}
+
 // Calls `each` with the pieces of `whole` outside `hole` (none, or up to four: the bands above
 // and below, then the sides between them).
 template <class Each>

@@ -90,7 +90,7 @@ bool SdlPainter::changedAreas(const DrawList& now, const DrawList& before,
         for (const Still& h : still) {
             SDL_Rect hidden;
             if (!drawnAfter(h) || !SDL_IntersectRect(&h.rect, &box, &hidden)) continue;
-            if (const long n = static_cast<long>(hidden.w) * hidden.h; n > most) {
+            if (const long n = areaOf(hidden); n > most) {
                 most = n;
                 over = &h;
             }
@@ -117,7 +117,7 @@ bool SdlPainter::changedAreas(const DrawList& now, const DrawList& before,
                 add(*box, [at](const Still& h) { return h.now > at; });
     }
     long covered = 0;
-    for (const SDL_Rect& r : areas) covered += static_cast<long>(r.w) * r.h;
+    for (const SDL_Rect& r : areas) covered += areaOf(r);
     constexpr double kMostOfTheView = 0.6;
     return areas.size() <= kMostAreas &&
            covered <= kMostOfTheView * ReferenceView::kWidth * ReferenceView::kHeight;

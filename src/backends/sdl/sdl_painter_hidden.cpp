@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "backends/sdl/painter_colour.hpp"
+#include "backends/sdl/rect_pieces.hpp"
 #include "backends/sdl/sdl_painter.hpp"
 
 namespace tilltime::sdl {
@@ -13,10 +14,6 @@ namespace {
 constexpr long kWorthHiding = 64 * 64;
 // Pixels left at the hider's sides: its copy's or sample's soft edge, and whole-pixel placing.
 constexpr int kEdge = 2;
-
-long areaOf(const SDL_Rect& r) {
-    return static_cast<long>(r.w) * r.h;
-}
 
 }  // namespace
 

@@ -32,7 +32,7 @@ bool SdlPainter::changedLittleBefore(const DrawList& was, const DrawList& now, s
         for (const std::optional<SDL_Rect>& box : {boundsOf(was, was.commands[i]), bounds_[i]})
             if (box) {
                 addDisjoint(areas, *box, 0);
-                covered += static_cast<long>(box->w) * box->h;
+                covered += areaOf(*box);
             }
         if (covered > kMostMended) return false;
     }
