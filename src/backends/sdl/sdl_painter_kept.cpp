@@ -1,7 +1,5 @@
 // What frames that begin alike under a veil drew at their beginning: kept, and copied back in
 // where drawing those commands again would cost more (a whole screen dimmed under a panel).
-#include <cstring>
-
 #include "backends/sdl/painter_colour.hpp"
 #include "backends/sdl/rect_pieces.hpp"
 #include "backends/sdl/sdl_painter.hpp"
@@ -103,12 +101,8 @@ void SdlPainter::keepBeginning(const DrawList& list) {
             kept_.reset();
             return;
         }
-        SDL_SetSurfaceBlendMode(kept, SDL_BLENDMODE_NONE);  // copied back as it is
     }
-    const auto rowBytes = static_cast<std::size_t>(target_->w) * 4;
-    for (int y = 0; y < target_->h; ++y)
-        std::memcpy(static_cast<Uint8*>(kept->pixels) + y * kept->pitch,
-                    static_cast<const Uint8*>(target_->pixels) + y * target_->pitch, rowBytes);
+    copyRows(target_, nullptr, kept, 0, 0);
     kept_->list = list;
     kept_->count = keepAfter_;
     kept_->used = frame_;
