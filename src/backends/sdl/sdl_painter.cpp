@@ -490,11 +490,16 @@ void SdlPainter::drawArea(const DrawList& list, const SDL_Rect& area) {
         drawCommands(list, keptShown_, whole ? nullptr : &area);
         return;
     }
+    drawFromTheBottom(list, cover, drawn, whole ? nullptr : &area);
+}
+
+void SdlPainter::drawFromTheBottom(const DrawList& list, std::optional<std::size_t> cover,
+                                   const SDL_Rect& drawn, const SDL_Rect* area, std::size_t until) {
     if (!cover) {
         const Color& bg = list.background;
         sdl::fillRect(target_, drawn, {channel(bg.r), channel(bg.g), channel(bg.b), 255});
     }
-    drawCommands(list, cover.value_or(0), whole ? nullptr : &area);
+    drawCommands(list, cover.value_or(0), area, until);
 }
 
 void SdlPainter::drawCommands(const DrawList& list, std::size_t from, const SDL_Rect* area,

@@ -195,6 +195,12 @@ class SdlPainter : public Painter {
     bool changedAreas(const DrawList& now, const DrawList& before, std::vector<SDL_Rect>& areas);
     // Draws the list within one area of the target (the whole target, too).
     void drawArea(const DrawList& list, const SDL_Rect& area);
+    // Draws `drawn` of the target from the bottom up: the background, or from the picture
+    // `cover` that covers the view, then the commands before `until` (those that reach into
+    // `area` only, when given).
+    void drawFromTheBottom(const DrawList& list, std::optional<std::size_t> cover,
+                           const SDL_Rect& drawn, const SDL_Rect* area,
+                           std::size_t until = SIZE_MAX);
     // Draws the commands from `from` on: those that reach into `area` only, when given.
     void drawCommands(const DrawList& list, std::size_t from, const SDL_Rect* area,
                       std::size_t until = SIZE_MAX);

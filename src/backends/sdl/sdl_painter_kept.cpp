@@ -1,6 +1,5 @@
 // What frames that begin alike under a veil drew at their beginning: kept, and copied back in
 // where drawing those commands again would cost more (a whole screen dimmed under a panel).
-#include "backends/sdl/painter_colour.hpp"
 #include "backends/sdl/rect_pieces.hpp"
 #include "backends/sdl/sdl_painter.hpp"
 #include "backends/sdl/surface_ops.hpp"
@@ -57,11 +56,7 @@ std::size_t SdlPainter::keptBeginningOf(const DrawList& list, std::vector<SDL_Re
         damage_ = area;
         clip_ = -2;
         setClip(-1, list);
-        if (!cover) {
-            const Color& bg = list.background;
-            sdl::fillRect(target_, area, {channel(bg.r), channel(bg.g), channel(bg.b), 255});
-        }
-        drawCommands(list, cover.value_or(0), &area, kept_->count);
+        drawFromTheBottom(list, cover, area, &area, kept_->count);
         beforeBlit();
         copyRows(target_, &area, kept_->pixels.get(), area.x, area.y);
         addDisjoint(changed, area, 0);
