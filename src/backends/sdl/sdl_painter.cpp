@@ -269,7 +269,7 @@ bool SdlPainter::drawTurningTogether(TextPictures& t, Vec2 center, float angle, 
     const bool fillCopied =
         turned(t.fill, fill, nullptr, t.fill.width, t.fill.height, angle, SDL_FLIP_NONE) != nullptr;
     if (outlineCopied && fillCopied) return false;
-    const SampledPicture* together = togetherOf(t, bytesOf(outline), bytesOf(fill));
+    const SampledPicture* together = togetherOf(t, outline, fill);
     if (!together) return false;
     drawSampled(*together, center,
                 {static_cast<float>(t.outline.width), static_cast<float>(t.outline.height)}, angle,

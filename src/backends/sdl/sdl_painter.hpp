@@ -100,7 +100,7 @@ class SdlPainter : public Painter {
         // The fill over the outline as one picture, in their colours: a turning outlined text
         // is drawn straight once a frame instead of twice.
         SampledPicture together;
-        SDL_Color togetherFill{}, togetherOutline{};
+        Color togetherFill, togetherOutline;
         std::int64_t togetherUsed = 0;
     };
 
@@ -144,7 +144,7 @@ class SdlPainter : public Painter {
     bool drawTurningTogether(TextPictures& t, Vec2 center, float angle, Color outline, Color fill);
     // The text's fill over its outline in their colours, ready to be drawn at any turn; nullptr
     // when the two do not line up in whole pixels.
-    const SampledPicture* togetherOf(TextPictures& t, SDL_Color outline, SDL_Color fill);
+    const SampledPicture* togetherOf(TextPictures& t, Color outline, Color fill);
     // Draws `sampled` over `size` around `center`, turned and mirrored, tinted by `color`.
     void drawSampled(const SampledPicture& sampled, Vec2 center, Vec2 size, float angle, int flip,
                      Color color);

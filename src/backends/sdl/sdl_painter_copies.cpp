@@ -106,19 +106,17 @@ SDL_Surface* SdlPainter::turned(Picture& p, Color color, const SDL_Rect* part, i
     return copy.surface.get();
 }
 
-const SampledPicture* SdlPainter::togetherOf(TextPictures& t, SDL_Color outline, SDL_Color fill) {
+const SampledPicture* SdlPainter::togetherOf(TextPictures& t, Color outline, Color fill) {
     t.togetherUsed = frame_;
-    const auto same = [](SDL_Color a, SDL_Color b) {
-        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-    };
-    if (!t.together.empty() && same(t.togetherOutline, outline) && same(t.togetherFill, fill))
+    if (!t.together.empty() && sameBytes(t.togetherOutline, outline) &&
+        sameBytes(t.togetherFill, fill))
         return &t.together;
     SDL_Surface* under = whiteOf(t.outline);
     SDL_Surface* over = whiteOf(t.fill);
     if (!under || !over) return nullptr;
     const int dx = under->w - over->w, dy = under->h - over->h;
     if (dx < 0 || dy < 0 || dx % 2 != 0 || dy % 2 != 0) return nullptr;
-    SurfacePtr both = fillOverOutline(under, outline, over, fill, dx / 2, dy / 2);
+    SurfacePtr both = fillOverOutline(under, bytesOf(outline), over, bytesOf(fill), dx / 2, dy / 2);
     if (!both) return nullptr;
     t.together = SampledPicture(both.get(), {0, 0, both->w, both->h});
     t.togetherOutline = outline;
@@ -167,9 +165,6 @@ void SdlPainter::forgetOldPictures() {
     if (kept_ && old(kept_->used)) kept_.reset();
     std::erase_if(texts_,
                   [&](const auto& entry) { return frame_ - entry.second.used > kKeepTextFrames; });
-    for (auto& entry : texts_)
-        if (!entry.second.together.empty() && old(entry.second.togetherUsed))
-            entry.second.together = {};
     auto tidy = [&](Picture& p) {
         if (p.texture && old(p.textureUsed)) p.texture.reset();
         if (!p.sampled.empty() && old(p.sampledUsed)) p.sampled = {};
@@ -186,6 +181,8 @@ void SdlPainter::forgetOldPictures() {
     };
     for (Picture& p : sprites_) tidy(p);
     for (auto& entry : texts_) {
+        if (!entry.second.together.empty() && old(entry.second.togetherUsed))
+            entry.second.together = {};
         tidy(entry.second.fill);
         tidy(entry.second.outline);
     }
