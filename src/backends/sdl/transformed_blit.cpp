@@ -168,21 +168,16 @@ struct Run {
     const Tint& tint;
     std::int32_t du, dv;
 
-    Sample sampleAt(std::int32_t u, std::int32_t v) const {
-        return sampleIn(picture.row(0), picture.width() + 2, u, v);
-    }
-
-    void plainOver(std::uint32_t& out, std::uint32_t p) const { tintedOver(tint, out, p); }
-
     // One pixel, sampled at (u, v) if that falls within the picture.
     void checked(std::uint32_t& out, std::int32_t u, std::int32_t v) const {
         if (static_cast<std::uint32_t>(u >> 16) > static_cast<std::uint32_t>(picture.width()) ||
             static_cast<std::uint32_t>(v >> 16) > static_cast<std::uint32_t>(picture.height()))
             return;
-        const Sample s = sampleAt(u, v);
+        const Sample s = sampleIn(picture.row(0), picture.width() + 2, u, v);
         if (s.any == 0) return;
-        plainOver(out, mix(mix(s.top[0], s.top[1], s.across),
-                           mix(s.bottom[0], s.bottom[1], s.across), s.down));
+        tintedOver(tint, out,
+                   mix(mix(s.top[0], s.top[1], s.across), mix(s.bottom[0], s.bottom[1], s.across),
+                       s.down));
     }
 
     // `count` pixels from `out` on, every sample within the picture: the same sums as
