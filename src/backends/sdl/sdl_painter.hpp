@@ -24,8 +24,9 @@ namespace tilltime::sdl {
 // and slow ones for tints and sizes. Pictures whose size or turn keeps changing are drawn
 // straight from the picture. Each frame is drawn only where it differs from the last; and when
 // frame after frame begins with the same drawing under a veil over the whole view (a panel's
-// dimmed screen), what that beginning drew is kept and copied back in. What a panel's opaque
-// inside hides is not drawn under it.
+// dimmed screen), what that beginning drew is kept and copied back in, and mended where a
+// little of it changes. What a panel's opaque inside hides is not drawn under it. Big pictures
+// drawn straight share their rows with helper threads.
 class SdlPainter : public Painter {
   public:
     SdlPainter(SDL_Renderer* renderer, SurfaceSource& source, SDL_Surface* target = nullptr);
