@@ -88,27 +88,26 @@ int height(const benchmark::State& s) {
     return static_cast<int>(s.range(1));
 }
 
-void BM_DrawnTurnedInOnePass(benchmark::State& state) {
+// The board drawn straight from its sampled picture, its rows shared with `helpers` if any.
+void timeDrawnStraight(benchmark::State& state, sdl::RowWorkers* helpers) {
     Target target;
     sdl::SurfacePtr picture = board(width(state), height(state));
     const sdl::SampledPicture sampled(picture.get(), {0, 0, width(state), height(state)});
     timeTurning(state, target, [&](float angle, float w, float h) {
         sdl::drawTransformed(target.surface.get(), sampled, {640, 360, w, h, angle, false, false},
-                             {255, 255, 255, 255});
+                             {255, 255, 255, 255}, helpers);
     });
+}
+
+void BM_DrawnTurnedInOnePass(benchmark::State& state) {
+    timeDrawnStraight(state, nullptr);
 }
 BENCHMARK(BM_DrawnTurnedInOnePass)->Apply(pictures);
 
 // The same, its rows shared with helper threads, as the painter shares big drawings.
 void BM_DrawnTurnedWithHelpers(benchmark::State& state) {
-    Target target;
-    sdl::SurfacePtr picture = board(width(state), height(state));
-    const sdl::SampledPicture sampled(picture.get(), {0, 0, width(state), height(state)});
     sdl::RowWorkers helpers(static_cast<int>(state.range(4)));
-    timeTurning(state, target, [&](float angle, float w, float h) {
-        sdl::drawTransformed(target.surface.get(), sampled, {640, 360, w, h, angle, false, false},
-                             {255, 255, 255, 255}, &helpers);
-    });
+    timeDrawnStraight(state, &helpers);
 }
 BENCHMARK(BM_DrawnTurnedWithHelpers)
     ->ArgNames({"w", "h", "percent", "swinging", "helpers"})
