@@ -265,6 +265,35 @@ TEST(TransformedBlit, SharedWithHelpersItLeavesThePixelsOneThreadLeaves) {
     }
 }
 
+// Drawn in strips, each clipped to its own part of the target, a turned and resized picture
+// leaves the pixels it leaves drawn whole: a frame drawn only where it changed shows no seams.
+TEST(TransformedBlit, DrawnInClippedStripsItLeavesThePixelsOfOneWholeDrawing) {
+    const sdl::SurfacePtr picture = noisyPicture(300, 200, 17);
+    const sdl::SampledPicture sampled(picture.get(), {0, 0, 300, 200});
+    const sdl::Placement placements[] = {
+        {320.3f, 240.7f, 500, 333, 52.8f, false, false},
+        {300, 250, 180, 120, -7.3f, true, false},
+        {310.5f, 230, 600, 420, 179.9f, false, true},
+    };
+    const SDL_Color tint{250, 200, 120, 230};
+    for (const sdl::Placement& at : placements) {
+        SCOPED_TRACE("angle " + std::to_string(at.angle));
+        const sdl::SurfacePtr whole = noisyTarget(640, 480, 9);
+        const sdl::SurfacePtr strips = noisyTarget(640, 480, 9);
+        sdl::drawTransformed(whole.get(), sampled, at, tint);
+        for (int x = 0, width = 7; x < 640; x += width, width = width * 3 % 61 + 5) {
+            const SDL_Rect strip{x, 0, width, 480};
+            SDL_SetClipRect(strips.get(), &strip);
+            sdl::drawTransformed(strips.get(), sampled, at, tint);
+        }
+        int differing = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                differing += pixel(whole.get(), x, y) != pixel(strips.get(), x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 // Bands cover the rows asked for once each, however few or many, and a drawing of no rows
 // calls nothing.
 TEST(RowWorkers, BandsCoverEveryRowOnceEach) {

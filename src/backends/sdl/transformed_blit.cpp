@@ -71,7 +71,7 @@ void keepWithin(double start, double step, double limit, double& from, double& t
     to = std::clamp(inward ? std::floor(b) : std::ceil(b), from, highest);
 }
 
-// In texels: more than the drift of the fixed-point steps along the longest row.
+// In texels: more than the drift of the fixed-point steps from a row's anchor to its ends.
 constexpr double kMargin = 1.0 / 64;
 constexpr double kOne = 65536;  // fixed point: 16 bits of fraction
 // Pixels a drawing covers that make sharing its rows with helper threads worth waking them.
@@ -275,11 +275,14 @@ void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const P
     const auto dv = static_cast<std::int32_t>(std::lround(vPerX * kOne));
     const Tint tinted(tint);
 
+    // Each row's samples step on in fixed point from the pixel under the centre, whatever part
+    // of the row is drawn: a drawing clipped anywhere leaves the pixels a whole one leaves.
+    const int anchor = static_cast<int>(std::floor(at.centerX));
     const auto drawRow = [&](int y) {
-        const double dy = y + 0.5 - at.centerY, dx = left + 0.5 - at.centerX;
+        const double dy = y + 0.5 - at.centerY, dx = anchor + 0.5 - at.centerX;
         const double uStart = u0 + dx * uPerX + dy * uPerY;
         const double vStart = v0 + dx * vPerX + dy * vPerY;
-        double from = 0, to = right - left;
+        double from = left - anchor, to = right - anchor;  // in pixels from the anchor
         keepWithin(uStart, uPerX, limitU, from, to);
         keepWithin(vStart, vPerX, limitV, from, to);
         if (from >= to) return;
@@ -291,18 +294,19 @@ void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const P
         const int safeFirst = std::clamp(static_cast<int>(safeFrom), first, last);
         const int safeLast = std::clamp(static_cast<int>(safeTo), safeFirst, last);
         auto* out = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target->pixels) +
-                                                     y * target->pitch) +
-                    left;
-        const auto fixedAt = [&](int x, double start, double step) {
-            return static_cast<std::int32_t>(std::lround((start + x * step) * kOne));
+                                                     y * target->pitch);
+        const std::int64_t uFixed = std::llround(uStart * kOne),
+                           vFixed = std::llround(vStart * kOne);
+        const auto fixedAt = [](int x, std::int64_t start, std::int32_t step) {
+            return static_cast<std::int32_t>(start + static_cast<std::int64_t>(x) * step);
         };
         Run run{picture, tinted, du, dv};
         for (int x = first; x < safeFirst; ++x)
-            run.checked(out[x], fixedAt(x, uStart, uPerX), fixedAt(x, vStart, vPerX));
-        run.inside(out + safeFirst, safeLast - safeFirst, fixedAt(safeFirst, uStart, uPerX),
-                   fixedAt(safeFirst, vStart, vPerX));
+            run.checked(out[anchor + x], fixedAt(x, uFixed, du), fixedAt(x, vFixed, dv));
+        run.inside(out + anchor + safeFirst, safeLast - safeFirst, fixedAt(safeFirst, uFixed, du),
+                   fixedAt(safeFirst, vFixed, dv));
         for (int x = safeLast; x < last; ++x)
-            run.checked(out[x], fixedAt(x, uStart, uPerX), fixedAt(x, vStart, vPerX));
+            run.checked(out[anchor + x], fixedAt(x, uFixed, du), fixedAt(x, vFixed, dv));
     };
     const auto drawRows = [&](int from, int to) {
         for (int y = from; y < to; ++y) drawRow(y);
