@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -150,7 +151,17 @@ INSTANTIATE_TEST_SUITE_P(
             "ManyOverlapping",
             {{0, 0, 20, 20}, {10, 10, 20, 20}, {25, 0, 10, 40}, {5, 35, 50, 5}, {40, 40, 20, 20}},
             0,
-            10}),
+            8},
+        // Side by side, edge to edge: one when their box is no more than the two.
+        AreasAdded{
+            "TouchingInLineBecomeOne", {{0, 0, 10, 10}, {10, 0, 10, 10}, {0, 10, 20, 5}}, 0, 1},
+        AreasAdded{"TouchingOutOfLineStayApart", {{0, 0, 10, 10}, {10, 5, 10, 10}}, 0, 2},
+        AreasAdded{"TouchingNearlyInLineBecomeTheirBox", {{0, 0, 10, 20}, {10, 0, 10, 18}}, 20, 1},
+        // Their box would take in a third that touches neither: they stay apart.
+        AreasAdded{"TouchingWhoseBoxOverlapsAnotherStayApart",
+                   {{0, 0, 10, 20}, {15, 19, 10, 10}, {10, 0, 10, 18}},
+                   20,
+                   3}),
     NameEachCase());
 
 // Frame `f`: things move, turn and fade under a veil and a card that slides over them (or
@@ -191,6 +202,76 @@ TEST(PainterHiding, WhatACardHidesIsNotDrawnAndThePixelsAreAsIfItWere) {
             EXPECT_EQ(rowsDiffering(changed.draw(cardOver(f, badge, card, true, slides)), want), 0);
         }
     }
+}
+
+// Rays of 300 x 300: a faint disc with wedges over it, nothing beyond the disc.
+std::string svgRays() {
+    std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"300\">"
+        "<circle cx=\"150\" cy=\"150\" r=\"150\" fill=\"#FFD23F\" fill-opacity=\"0.3\"/>";
+    for (int i = 0; i < 8; ++i) {
+        const double a0 = i * 3.14159265 / 4, a1 = a0 + 3.14159265 / 8;
+        const auto at = [](double a, const char* sep) {
+            return std::to_string(150 + 150 * std::cos(a)) + sep +
+                   std::to_string(150 + 150 * std::sin(a));
+        };
+        svg += "<path d=\"M150,150 L" + at(a0, ",") + " L" + at(a1, ",") +
+               " Z\" fill=\"#FFFFFF\" fill-opacity=\"0.6\"/>";
+    }
+    return svg + "</svg>";
+}
+
+// Frame `f`: a badge walking, rays turning until frame 8 and then at rest, a still card over the
+// rays' middle.
+DrawList raysBehindACard(int f, int badge, int rays, int card) {
+    DrawList list;
+    list.background = Color::hex(0xFFF4E0);
+    list.commands.push_back(pictureCommand(badge, {200.0f + 12 * f, 600}, {240, 160}));
+    list.commands.push_back(pictureCommand(rays, {640, 360}, {700, 700}, 3.0f * std::min(f, 8)));
+    list.commands.push_back(pictureCommand(card, {640, 360}, {500, 375}));
+    return list;
+}
+
+// Rays turning behind a still card are drawn again only where they show, and once more when
+// they come to rest: each frame drawn where it changed leaves the pixels of a whole frame.
+TEST(PainterHiding, RaysTurningBehindAStillCardAndComingToRestLeaveThePixelsOfWholeFrames) {
+    Log log;
+    sdl::FontBook fonts{log};
+    sdl::SurfaceSource source{fonts, log};
+    const int badge = addSvgPicture(source, "badge", svgBadge("#F2A541"));
+    const int rays = addSvgPicture(source, "rays", svgRays());
+    const int card = addSvgPicture(source, "card", svgCard(400, 300));
+    sdl::Offscreen changed(source), whole(source);
+    ASSERT_TRUE(changed.ok() && whole.ok());
+    for (int f = 0; f < 12; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        const DrawList list = raysBehindACard(f, badge, rays, card);
+        SDL_Surface* got = changed.draw(list);
+        EXPECT_EQ(rowsDiffering(got, drawn(whole, list)), 0);
+        EXPECT_EQ(changed.painter().settling(), f >= 1 && f <= 8) << "drawn straight while turning";
+    }
+}
+
+// The rays change only within their disc: a mark in a corner of their turned box, beyond the
+// disc, is not drawn over.
+TEST(PainterHiding, TurningRaysChangeOnlyWithinTheirDisc) {
+    Log log;
+    sdl::FontBook fonts{log};
+    sdl::SurfaceSource source{fonts, log};
+    const int badge = addSvgPicture(source, "badge", svgBadge("#F2A541"));
+    const int rays = addSvgPicture(source, "rays", svgRays());
+    const int card = addSvgPicture(source, "card", svgCard(400, 300));
+    sdl::Offscreen changed(source);
+    ASSERT_TRUE(changed.ok());
+    changed.draw(raysBehindACard(1, badge, rays, card));
+    // Turned 45 degrees, the box reaches 495 pixels from the middle; the disc, 350.
+    SDL_Surface* s = changed.draw(raysBehindACard(2, badge, rays, card));
+    const SDL_Color mark{255, 0, 255, 255};
+    sdl::fillRect(s, {640 - 400, 360 - 300, 4, 4}, mark);
+    s = changed.draw(raysBehindACard(3, badge, rays, card));
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 641 - 400, 361 - 300), Color::hex(0xFF00FF)));
+    EXPECT_FALSE(sameColor(sdl::pixelAt(s, 640 - 200, 360 - 200), Color::hex(0xFFF4E0)))
+        << "the rays show within the disc";
 }
 
 }  // namespace

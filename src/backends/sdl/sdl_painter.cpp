@@ -20,6 +20,10 @@ constexpr int kBigPicture = 200 * 200;
 // take cores a player's machine has other work for.
 constexpr int kMostHelpers = 3;
 
+// Changed areas that make a veiled beginning worth keeping when it is drawn again there: a
+// quarter of the view.
+constexpr long kWorthKeepingDrawn = 1280L * 720 / 4;
+
 // Pictures that can cover the whole view (backdrops): looked at once for see-through pixels.
 bool coversTheView(int width, int height) {
     return width >= ReferenceView::kWidth && height >= ReferenceView::kHeight;
@@ -87,7 +91,10 @@ SdlPainter::Picture* SdlPainter::sprite(int id) {
             p.width = white->w;
             p.height = white->h;
             if (coversTheView(p.width, p.height)) p.opaque = noSeeThroughPixel(white);
-            if (p.width * p.height >= kBigPicture) p.core = opaqueCore(white);
+            if (p.width * p.height >= kBigPicture) {
+                p.core = opaqueCore(white);
+                if (!p.opaque) p.reach = contentReach(white);
+            }
             p.plain = oneColour(white);
         }
     }
@@ -250,7 +257,8 @@ void SdlPainter::drawSampled(const SampledPicture& sampled, Vec2 center, Vec2 si
                              int flip, Color color) {
     beforeBlit();
     ++straightDrawings_;
-    drawnDirect_.push_back(boxAround(center, {size.x / 2, size.y / 2}, angle));
+    if (drawnStraight_.empty() || drawnStraight_.back() != drawing_)
+        drawnStraight_.push_back(drawing_);
     drawTransformed(target_, sampled,
                     {center.x, center.y, size.x, size.y, angle, (flip & SDL_FLIP_HORIZONTAL) != 0,
                      (flip & SDL_FLIP_VERTICAL) != 0},
@@ -442,18 +450,22 @@ void SdlPainter::paintTarget(const DrawList& list) {
     findBounds(list);
     findHiders(list);
     std::vector<SDL_Rect> changed;
-    const SDL_Rect view{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
-    for (SDL_Rect r : redrawNext_)
-        if (SDL_IntersectRect(&r, &view, &r)) addDisjoint(changed, r, 0);
     if (!last_ || !shown_ || !changedAreas(list, *last_, changed))
         changed = {{0, 0, target_->w, target_->h}};
     keptShown_ = keptBeginningOf(list, changed);
-    const bool whole = changed.size() == 1 && coversTheTarget(changed[0]);
-    keepAfter_ = whole && keptShown_ == 0 ? beginningToKeep(list) : 0;
-    drawnDirect_.clear();
+    bool whole = changed.size() == 1 && coversTheTarget(changed[0]);
+    const std::size_t toKeep = keptShown_ == 0 ? beginningToKeep(list) : 0;
+    // Much of a veiled beginning that is not kept drawn again: the frame is drawn whole, once,
+    // so that the frames after it copy the beginning back in.
+    if (!whole && toKeep > 0 && areaOf(changed) >= kWorthKeepingDrawn) {
+        changed = {{0, 0, target_->w, target_->h}};
+        whole = true;
+    }
+    keepAfter_ = whole ? toKeep : 0;
+    drawnStraight_.clear();
     for (const SDL_Rect& area : changed) drawArea(list, area);
     keepAfter_ = 0;
-    std::swap(redrawNext_, drawnDirect_);
+    std::swap(straightBefore_, drawnStraight_);
     if (!last_) last_.emplace();
     *last_ = list;
     shown_ = true;
@@ -507,6 +519,7 @@ void SdlPainter::drawCommands(const DrawList& list, std::size_t from, const SDL_
     const SDL_Rect view{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
     for (std::size_t i = from; i < std::min(until, list.commands.size()); ++i) {
         const DrawCommand& c = list.commands[i];
+        drawing_ = i;
         // A beginning to be kept is drawn whole: what hides it now may move away. A backdrop
         // is a plain copy, cheaper whole than in pieces.
         const bool mayHide = target_ && i >= keepAfter_ && !hiders_.empty() && !isBackdrop(c);

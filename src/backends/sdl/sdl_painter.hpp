@@ -40,7 +40,7 @@ class SdlPainter : public Painter {
     void invalidate();
     // Pictures drawn straight from the picture last frame (moving) are drawn again in the next
     // frame, even one like the last: at rest, they show as their copies.
-    bool settling() const { return !redrawNext_.empty(); }
+    bool settling() const { return !straightBefore_.empty(); }
 
     // Texts rendered and kept right now, for tests.
     std::size_t cachedTexts() const { return texts_.size(); }
@@ -90,6 +90,7 @@ class SdlPainter : public Painter {
         bool made = false;
         bool opaque = false;  // a backdrop without a see-through pixel
         SDL_Rect core{};      // of a big picture: a rectangle of it with no see-through pixel
+        float reach = 0;      // of a big picture: how far from its middle it shows (0: unknown)
         // A small picture of one colour (the pixel that UI rectangles stretch): drawn unturned,
         // it is a filled rectangle of that colour, tinted.
         std::optional<SDL_Color> plain;
@@ -186,13 +187,17 @@ class SdlPainter : public Painter {
     bool coversTheTarget(const SDL_Rect& r) const {
         return r.x <= 0 && r.y <= 0 && r.x + r.w >= target_->w && r.y + r.h >= target_->h;
     }
+    // How far from its centre a command that draws a whole picture shows on the screen, a
+    // little more, when the picture's reach is known (0: unknown).
+    float reachOf(const DrawCommand& c);
     // Where a command draws on the screen, a little more; nullopt where it draws nothing.
     std::optional<SDL_Rect> boundsOf(const DrawList& list, const DrawCommand& c);
     // Where each command of the list being painted draws, into bounds_.
     void findBounds(const DrawList& list);
     // The areas where `now` (the list being painted, its bounds and hiders found) draws
-    // otherwise than `before`, added to `areas` so that none overlap: less what opaque
-    // pictures drawn alike in both hide. False when the whole frame is better drawn afresh.
+    // otherwise than `before`, or where `before` drew a picture straight that `now` draws
+    // alike, added to `areas` so that none overlap: less what opaque pictures drawn alike in
+    // both hide. False when the whole frame is better drawn afresh.
     bool changedAreas(const DrawList& now, const DrawList& before, std::vector<SDL_Rect>& areas);
     // Draws the list within one area of the target (the whole target, too).
     void drawArea(const DrawList& list, const SDL_Rect& area);
@@ -236,9 +241,11 @@ class SdlPainter : public Painter {
     std::optional<DrawList> last_;
     bool shown_ = false;
     std::optional<SDL_Rect> damage_;  // the area being drawn, when not the whole target
-    // Where pictures were drawn straight from the picture this frame, and last frame: drawn
-    // again in the next frame, so that once they come to rest they show as their copies do.
-    std::vector<SDL_Rect> drawnDirect_, redrawNext_;
+    // The commands drawn straight from the picture (in part, at least) this frame, and last
+    // frame: drawn again in the next frame, so that once they come to rest they show as their
+    // copies do.
+    std::vector<std::size_t> drawnStraight_, straightBefore_;
+    std::size_t drawing_ = 0;  // the command being drawn
     std::optional<KeptBeginning> kept_;
     struct Hider {
         std::size_t command;

@@ -8,17 +8,35 @@
 
 namespace tilltime::sdl {
 
+namespace {
+
+// A few pixels more around what a command draws: whole-pixel placing, and the soft edge of
+// turned pictures.
+constexpr int kPad = 3;
+
+}  // namespace
+
 SDL_Rect SdlPainter::boxAround(Vec2 center, Vec2 half, float angle) {
     const float rad = angle * std::numbers::pi_v<float> / 180.0f;
     const float cs = std::abs(std::cos(rad)), sn = std::abs(std::sin(rad));
     const float hw = half.x * cs + half.y * sn, hh = half.x * sn + half.y * cs;
-    // A few pixels more: whole-pixel placing, and the soft edge of turned pictures.
-    constexpr int kPad = 3;
     const int x0 = static_cast<int>(std::floor(center.x - hw)) - kPad;
     const int y0 = static_cast<int>(std::floor(center.y - hh)) - kPad;
     const int x1 = static_cast<int>(std::ceil(center.x + hw)) + kPad;
     const int y1 = static_cast<int>(std::ceil(center.y + hh)) + kPad;
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+float SdlPainter::reachOf(const DrawCommand& c) {
+    if (c.kind != DrawKind::Quad || c.texture < 0 || c.source.x0 != 0 || c.source.y0 != 0 ||
+        c.source.x1 != 1 || c.source.y1 != 1)
+        return 0;
+    const Picture* p = sprite(c.texture);
+    if (!p || p->reach <= 0) return 0;
+    // A sample within a pixel of what the picture shows still takes some of it.
+    const float scale = std::max(std::abs(c.size.x) / static_cast<float>(p->width),
+                                 std::abs(c.size.y) / static_cast<float>(p->height));
+    return (p->reach + 1) * scale + kPad;
 }
 
 std::optional<SDL_Rect> SdlPainter::boundsOf(const DrawList& list, const DrawCommand& c) {
@@ -102,6 +120,14 @@ bool SdlPainter::changedAreas(const DrawList& now, const DrawList& before,
         forEachPieceAround(box, over->rect,
                            [&](const SDL_Rect& piece) { addDisjoint(areas, piece, kSlack); });
     };
+    // A command's box, within its reach of its centre when it turns a picture about it: a
+    // picture turning there changes only within that disc.
+    const auto addDrawn = [&](const std::optional<SDL_Rect>& box, const DrawCommand& c,
+                              auto drawnAfter) {
+        if (box)
+            forEachBandWithin(*box, c.center.x, c.center.y, reachOf(c),
+                              [&](const SDL_Rect& r) { add(r, drawnAfter); });
+    };
     constexpr std::size_t kMostAreas = 48;
     for (std::size_t i = 0; i < std::max(oldMiddle, newMiddle); ++i) {
         // So many areas are drawn faster as one frame: no need to find the rest.
@@ -110,17 +136,24 @@ bool SdlPainter::changedAreas(const DrawList& now, const DrawList& before,
         // Side by side in lists of one shape, a command drawn alike changes nothing.
         if (oldMiddle == newMiddle && sameDrawing(before, a[at], now, b[at])) continue;
         if (i < oldMiddle)
-            if (const auto box = boundsOf(before, a[at]))
-                add(*box, [at](const Still& h) { return h.before > at; });
+            addDrawn(boundsOf(before, a[at]), a[at],
+                     [at](const Still& h) { return h.before > at; });
         if (i < newMiddle)
-            if (const auto& box = bounds_[at])
-                add(*box, [at](const Still& h) { return h.now > at; });
+            addDrawn(bounds_[at], b[at], [at](const Still& h) { return h.now > at; });
     }
-    long covered = 0;
-    for (const SDL_Rect& r : areas) covered += areaOf(r);
+    // Drawn straight last frame and alike now: at rest, it shows as its copy.
+    for (const std::size_t k : straightBefore_) {
+        if (k >= a.size()) continue;
+        std::size_t at = k;
+        if (k >= a.size() - end)
+            at = k - a.size() + b.size();
+        else if (k >= start && !(oldMiddle == newMiddle && sameDrawing(before, a[k], now, b[k])))
+            continue;  // changed, so added above
+        addDrawn(bounds_[at], b[at], [at](const Still& h) { return h.now > at; });
+    }
     constexpr double kMostOfTheView = 0.6;
     return areas.size() <= kMostAreas &&
-           covered <= kMostOfTheView * ReferenceView::kWidth * ReferenceView::kHeight;
+           areaOf(areas) <= kMostOfTheView * ReferenceView::kWidth * ReferenceView::kHeight;
 }
 
 }  // namespace tilltime::sdl

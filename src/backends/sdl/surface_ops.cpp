@@ -333,4 +333,21 @@ SDL_Rect opaqueCore(SDL_Surface* picture) {
     return {x0, top + static_cast<int>(first), x1 - x0, static_cast<int>(last - first)};
 }
 
+float contentReach(SDL_Surface* picture) {
+    const float midX = picture->w / 2.0f, midY = picture->h / 2.0f;
+    float farthest = 0;  // squared
+    for (int y = 0; y < picture->h; ++y) {
+        const Uint32* p = row(picture, y);
+        int first = 0, last = picture->w - 1;
+        while (first <= last && (p[first] >> 24) == 0) ++first;
+        while (last >= first && (p[last] >> 24) == 0) --last;
+        if (first > last) continue;
+        // The farthest corners of the row's first and last pixels that show.
+        const float down = std::max(std::abs(y - midY), std::abs(y + 1 - midY));
+        const float across = std::max(std::abs(first - midX), std::abs(last + 1 - midX));
+        farthest = std::max(farthest, across * across + down * down);
+    }
+    return std::sqrt(farthest);
+}
+
 }  // namespace tilltime::sdl

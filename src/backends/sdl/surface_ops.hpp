@@ -47,4 +47,9 @@ void fillTurnedRect(SDL_Surface* surface, float centerX, float centerY, float wi
 // (a panel's inside, within its rounded corners and its shadow); empty when there is none.
 SDL_Rect opaqueCore(SDL_Surface* picture);
 
+// How far from the middle of a kPixelFormat picture what it shows reaches: the distance, in
+// its pixels, to the farthest corner of a pixel that is not wholly see-through (0 when every
+// pixel is). A picture turning about its middle draws nothing beyond it.
+float contentReach(SDL_Surface* picture);
+
 }  // namespace tilltime::sdl
