@@ -122,6 +122,26 @@ TEST_F(PainterDamage, AFrameBeginningAsTheLastUnderAVeilIsCopiedBackInPixelForPi
     }
 }
 
+// A big picture under the veil moving a little, where it was and where it is overlapping: the
+// beginning stays kept, mended there, and the pixels are those of drawing only what changed.
+TEST_F(PainterDamage, ABigPictureMovingALittleUnderTheVeilKeepsTheBeginningKept) {
+    ASSERT_TRUE(changed.ok() && whole.ok());
+    const int badge = picture("badge", svgBadge("#F2A541"));
+    for (int f = 0; f < 12; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        DrawList list;
+        list.background = kCream;
+        list.commands.push_back(pictureCommand(badge, {640, 360}, {1280, 200}));
+        list.commands.push_back(pictureCommand(badge, {400.0f + 3 * f, 300}, {300, 300}));
+        list.commands.push_back(veilCommand(Color::black().withAlpha(0.5f)));
+        list.commands.push_back(pictureCommand(badge, {500.0f + 6 * f, 360}, {300, 200}));
+        SDL_Surface* want = changed.draw(list);
+        whole.invalidate();
+        ASSERT_EQ(rowsDiffering(whole.draw(list), want), 0);
+        EXPECT_EQ(whole.painter().keptCommands(), f > 0 ? 3u : 0u);
+    }
+}
+
 // What did not change is not drawn again: a mark made on the picture far from the change stays
 // until the picture is invalidated.
 TEST_F(PainterDamage, OnlyTheChangedAreaIsDrawnAgain) {

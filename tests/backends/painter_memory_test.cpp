@@ -198,5 +198,22 @@ TEST_F(PainterMemory, ABackdropOutOfViewKeepsItsCopyAndOtherPicturesAreMadeAgain
     EXPECT_TRUE(sameColor(sdl::pixelAt(s, 340, 260), Color::hex(0xFF0000)));
 }
 
+// A picture on screen that is not drawn again, because nothing changes over it, keeps its copy:
+// when something does change over it, it is drawn again without being made again.
+TEST_F(PainterMemory, APictureLeftOnScreenKeepsItsCopyForWhenItIsDrawnAgain) {
+    ASSERT_TRUE(view.ok()) << view.error();
+    const int under = picture("under", 200, 150, "#2BB3A3");
+    const int over = picture("over", 80, 60, "#FF0000");
+    const auto frame = [&](float overAt) {
+        return listOf({quad(under, {300, 300}, {200, 150}), quad(over, {overAt, 400}, {80, 60})});
+    };
+    for (int f = 0; f < 3 * kAWhile; ++f) view.draw(frame(700.0f + 2 * (f % 100)));
+    const int made = source.rasterised();
+    SDL_Surface* s = view.draw(frame(300));  // over it
+    EXPECT_EQ(source.rasterised(), made) << "made again";
+    EXPECT_TRUE(sameColor(sdl::pixelAt(s, 230, 260), Color::hex(0x2BB3A3)));
+    EXPECT_FALSE(source.holds(under)) << "its plain picture let go all the same";
+}
+
 }  // namespace
 }  // namespace tilltime::test

@@ -125,6 +125,21 @@ SdlPainter::TextPictures* SdlPainter::text(const TextRun& run) {
     return it->second.fill.made ? &it->second : nullptr;
 }
 
+std::vector<bool> SdlPainter::markWhatTheViewShows() {
+    std::vector<bool> shown(sprites_.size());
+    if (!last_ || !shown_) return shown;
+    for (const DrawCommand& c : last_->commands) {
+        if (c.kind == DrawKind::Quad && c.texture >= 0 &&
+            static_cast<std::size_t>(c.texture) < shown.size())
+            shown[static_cast<std::size_t>(c.texture)] = true;
+        else if (c.kind == DrawKind::Text && c.text >= 0)
+            if (auto it = texts_.find(textKey(last_->texts[static_cast<std::size_t>(c.text)]));
+                it != texts_.end())
+                it->second.used = frame_;
+    }
+    return shown;
+}
+
 SDL_Surface* SdlPainter::whiteOf(Picture& p) {
     p.holdsWhite = true;
     p.whiteUsed = ticks_;

@@ -164,6 +164,10 @@ class SdlPainter : public Painter {
     // Lets queued renderer drawing land before a blit onto the same surface.
     void beforeBlit();
     void forgetOldPictures();
+    // The sprites (by id) the target shows, drawn again or not: their copies are kept as
+    // though drawn, for a frame that draws them again where something changes over them.
+    // Marks the texts it shows drawn too.
+    std::vector<bool> markWhatTheViewShows();
     // Lets go of plain pictures no copy has been made from for a while.
     void letGoOfPlainPictures();
     // The last command that covers the whole view with an opaque picture, if any: what lies

@@ -163,6 +163,7 @@ void SdlPainter::forgetOldPictures() {
     letGoOfPlainPictures();
     const auto old = [&](std::int64_t used) { return frame_ - used > kKeepFrames; };
     if (kept_ && old(kept_->used)) kept_.reset();
+    const std::vector<bool> shown = markWhatTheViewShows();
     std::erase_if(texts_,
                   [&](const auto& entry) { return frame_ - entry.second.used > kKeepTextFrames; });
     auto tidy = [&](Picture& p) {
@@ -174,9 +175,10 @@ void SdlPainter::forgetOldPictures() {
         if (p.opaque && !p.holdsWhite && source_.has(p.sprite))
             for (const Copy& c : p.copies)
                 if (c.surface && (!last || c.used > last->used)) last = &c;
+        const bool showing = p.sprite >= 0 && shown[static_cast<std::size_t>(p.sprite)];
         std::vector<Copy> kept;
         for (Copy& c : p.copies)
-            if (!old(c.used) || &c == last) kept.push_back(std::move(c));
+            if (!old(c.used) || &c == last || showing) kept.push_back(std::move(c));
         p.copies = std::move(kept);
     };
     for (Picture& p : sprites_) tidy(p);

@@ -23,15 +23,12 @@ bool SdlPainter::changedLittleBefore(const DrawList& was, const DrawList& now, s
         !(was.background == now.background) ||
         !sameDrawing(was, was.commands[count - 1], now, now.commands[count - 1]))
         return false;
-    long covered = 0;
     for (std::size_t i = 0; i + 1 < count; ++i) {
         if (sameDrawing(was, was.commands[i], now, now.commands[i])) continue;
         for (const std::optional<SDL_Rect>& box : {boundsOf(was, was.commands[i]), bounds_[i]})
-            if (box) {
-                addDisjoint(areas, *box, 0);
-                covered += areaOf(*box);
-            }
-        if (covered > kMostMended) return false;
+            if (box) addDisjoint(areas, *box, 0);
+        // Where it was and where it is overlap, for a picture moving a little: counted once.
+        if (areaOf(areas) > kMostMended) return false;
     }
     return true;
 }
