@@ -208,7 +208,10 @@ TEST_F(ProgramTest, WithoutAnalyticsTheEventsAreTracedAndNoFileIsWritten) {
     EXPECT_TRUE(fs::exists(dir / "data" / "prefs.txt"));
 }
 
-TEST_F(ProgramTest, ARunKilledWhileItWritesEventsLeavesOnlyWholeLines) {
+// Killed while it writes events, a run leaves whole lines, all but perhaps the one it was
+// writing: a write that straddles a page of the file can be cut short by the kill. The next
+// run cuts that torn line off before its first event.
+TEST_F(ProgramTest, ARunKilledWhileItWritesEventsLeavesWholeLinesOnceTheNextRunStarts) {
     // A script that leaves the level over and over, each time one more event.
     const fs::path script = dir / "many_quits.txt";
     {
@@ -217,8 +220,10 @@ TEST_F(ProgramTest, ARunKilledWhileItWritesEventsLeavesOnlyWholeLines) {
         for (int i = 0; i < 200000; ++i) out << "call :GamePlayAnalytics LevelQuit\n";
     }
     const fs::path file = dir / "data" / "analytics.jsonl";
-    RunningProgram program = start({"--headless", "--script", script.string(), "--data-dir",
-                                    (dir / "data").string(), "--trace", "/dev/null"});
+    const std::vector<std::string> args{
+        "--headless", "--script", script.string(), "--data-dir", (dir / "data").string(),
+        "--trace",    "/dev/null"};
+    RunningProgram program = start(args);
     ASSERT_GT(program.pid(), 0);
     const auto written = [&] {
         std::error_code ec;
@@ -232,19 +237,37 @@ TEST_F(ProgramTest, ARunKilledWhileItWritesEventsLeavesOnlyWholeLines) {
     ::kill(program.pid(), SIGKILL);
     ASSERT_EQ(program.wait().signal, SIGKILL) << "the run ended before it was killed";
 
-    std::size_t lines = 0;
-    for (const fs::path& f : {older, file}) {
-        const std::string text = readFile(f);
-        ASSERT_FALSE(text.empty()) << f << ": the file rotated once at least";
-        EXPECT_EQ(text.back(), '\n') << f << " ends in a torn line";
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line); ++lines) {
-            ASSERT_EQ(line.front(), '{');
-            ASSERT_EQ(line.back(), '}') << line;
-            ASSERT_TRUE(jsonField(line, "initialised")) << line;
+    // Every line whole, but for a torn end of the newest file when `tornEndAllowed`.
+    const auto expectWholeLines = [&](bool tornEndAllowed) {
+        std::size_t lines = 0;
+        for (const fs::path& f : {older, file}) {
+            std::string text = readFile(f);
+            ASSERT_FALSE(text.empty()) << f << ": the file rotated once at least";
+            if (tornEndAllowed && f == file && text.back() != '\n')
+                text.erase(text.rfind('\n') + 1);
+            EXPECT_EQ(text.back(), '\n') << f << " ends in a torn line";
+            std::istringstream in(text);
+            for (std::string line; std::getline(in, line); ++lines) {
+                ASSERT_EQ(line.front(), '{');
+                ASSERT_EQ(line.back(), '}') << line;
+                ASSERT_TRUE(jsonField(line, "initialised")) << line;
+            }
         }
+        EXPECT_GT(lines, 1000u);
+    };
+    expectWholeLines(true);
+    // As the kill can leave it, whether it did this time or not.
+    if (readFile(file).back() == '\n') std::ofstream(file, std::ios::app) << R"({"time":"2026-)";
+
+    // The next run's events go after whole lines only.
+    {
+        std::ofstream out(script);
+        out << "level 3\nscene GamePlay\ncall :GamePlayAnalytics LevelQuit\nquit\n";
     }
-    EXPECT_GT(lines, 1000u);
+    const ProgramRun next = run(args);
+    ASSERT_EQ(next.status, 0) << next.err;
+    expectWholeLines(false);
+    EXPECT_EQ(readFile(file).find(R"({"time":"2026-{)"), std::string::npos) << "the torn line left";
 }
 
 // A player's run through the menus, a won level and a lost one: every screen's and level's
