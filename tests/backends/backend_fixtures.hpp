@@ -64,9 +64,12 @@ inline int addSvgPicture(sdl::SurfaceSource& source, const std::string& name,
 
 // A rounded badge of 120 x 80 in `fill`, outlined.
 inline std::string svgBadge(const char* fill) {
-    return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"80\">") +
-           "<rect x=\"4\" y=\"4\" width=\"112\" height=\"72\" rx=\"16\" fill=\"" + fill +
-           "\" stroke=\"#34383F\" stroke-width=\"6\"/></svg>";
+    // Appended piece by piece: GCC 12 warns, wrongly, of a chain of + on string literals here.
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"80\">";
+    svg += "<rect x=\"4\" y=\"4\" width=\"112\" height=\"72\" rx=\"16\" fill=\"";
+    svg += fill;
+    svg += "\" stroke=\"#34383F\" stroke-width=\"6\"/></svg>";
+    return svg;
 }
 
 // A fill of `color` over the whole view: a screen dimmed under a panel.

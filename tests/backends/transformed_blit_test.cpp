@@ -2,6 +2,7 @@
 // popping in and turning rays are drawn with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -290,6 +291,42 @@ TEST(TransformedBlit, DrawnInClippedStripsItLeavesThePixelsOfOneWholeDrawing) {
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x)
                 differing += pixel(whole.get(), x, y) != pixel(strips.get(), x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// Drawn once over several pieces of the target, its rows shared with helpers, a picture leaves
+// within each piece the pixels of one whole drawing, and nothing outside them.
+TEST(TransformedBlit, DrawnOverPiecesItLeavesThePixelsOfAWholeDrawingInThemOnly) {
+    const sdl::SurfacePtr picture = noisyPicture(300, 200, 23);
+    const sdl::SampledPicture sampled(picture.get(), {0, 0, 300, 200});
+    const sdl::Placement at{320.3f, 240.7f, 500, 333, 52.8f, false, false};
+    const SDL_Color tint{250, 200, 120, 230};
+    // Side by side on the same rows, one beyond the picture, one beyond the target.
+    const std::vector<SDL_Rect> pieces = {{0, 0, 640, 40},
+                                          {10, 60, 200, 300},
+                                          {400, 60, 230, 300},
+                                          {0, 470, 40, 10},
+                                          {600, 400, 90, 90}};
+    const sdl::SurfacePtr whole = noisyTarget(640, 480, 9);
+    const sdl::SurfacePtr untouched = noisyTarget(640, 480, 9);
+    sdl::drawTransformed(whole.get(), sampled, at, tint);
+    for (const int helpers : {0, 3}) {
+        SCOPED_TRACE(std::to_string(helpers) + " helpers");
+        sdl::RowWorkers workers(helpers);
+        const sdl::SurfacePtr inPieces = noisyTarget(640, 480, 9);
+        sdl::drawTransformed(inPieces.get(), sampled, at, tint, &workers, pieces);
+        int differing = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const SDL_Point p{x, y};
+                const bool inside =
+                    std::any_of(pieces.begin(), pieces.end(),
+                                [&](const SDL_Rect& r) { return SDL_PointInRect(&p, &r); });
+                const Uint32 want =
+                    inside ? pixel(whole.get(), x, y) : pixel(untouched.get(), x, y);
+                differing += pixel(inPieces.get(), x, y) != want;
+            }
         EXPECT_EQ(differing, 0);
     }
 }

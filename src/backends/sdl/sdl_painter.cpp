@@ -184,12 +184,26 @@ bool SdlPainter::setClip(int clip, const DrawList& list) {
 }
 
 void SdlPainter::beforeBlit() {
+    drawWaitingStraight();
+    landRendererDrawing();
+}
+
+void SdlPainter::landRendererDrawing() {
     if (!rendererPending_) return;
+    drawWaitingStraight();
     // The software renderer draws what it has queued, and leaves its own clip on the target.
     SDL_RenderFlush(renderer_);
     rendererPending_ = false;
     const bool whole = clip_ < 0 && !damage_;
     SDL_SetClipRect(target_, whole ? nullptr : &clipRect_);
+}
+
+void SdlPainter::drawWaitingStraight() {
+    if (!waiting_.picture) return;
+    drawTransformed(target_, *waiting_.picture, waiting_.at, bytesOf(waiting_.color), helpers(),
+                    waiting_.pieces);
+    waiting_.picture.reset();
+    waiting_.pieces.clear();
 }
 
 void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Vec2 size,
@@ -262,22 +276,41 @@ void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Ve
 
 bool SdlPainter::drawStraight(Picture& p, const SDL_Rect* source, Vec2 center, Vec2 size,
                               float angle, int flip, Color color) {
-    const SampledPicture* sampled = sampledOf(p, source);
+    std::shared_ptr<const SampledPicture> sampled = sampledOf(p, source);
     if (!sampled) return false;
-    drawSampled(*sampled, center, size, angle, flip, color);
+    drawSampled(std::move(sampled), center, size, angle, flip, color);
     return true;
 }
 
-void SdlPainter::drawSampled(const SampledPicture& sampled, Vec2 center, Vec2 size, float angle,
-                             int flip, Color color) {
-    beforeBlit();
+void SdlPainter::drawSampled(std::shared_ptr<const SampledPicture> sampled, Vec2 center, Vec2 size,
+                             float angle, int flip, Color color) {
     ++straightDrawings_;
     if (drawnStraight_.empty() || drawnStraight_.back() != drawing_)
         drawnStraight_.push_back(drawing_);
-    drawTransformed(target_, sampled,
-                    {center.x, center.y, size.x, size.y, angle, (flip & SDL_FLIP_HORIZONTAL) != 0,
-                     (flip & SDL_FLIP_VERTICAL) != 0},
-                    bytesOf(color), helpers());
+    const Placement at{center.x,
+                       center.y,
+                       size.x,
+                       size.y,
+                       angle,
+                       (flip & SDL_FLIP_HORIZONTAL) != 0,
+                       (flip & SDL_FLIP_VERTICAL) != 0};
+    SDL_Rect clip;
+    SDL_GetClipRect(target_, &clip);
+    // The same drawing in another area of the frame, with nothing drawn since: one more piece.
+    const auto same = [&] {
+        const Placement& w = waiting_.at;
+        return waiting_.picture == sampled && !rendererPending_ && w.centerX == at.centerX &&
+               w.centerY == at.centerY && w.width == at.width && w.height == at.height &&
+               w.angle == at.angle && w.flipX == at.flipX && w.flipY == at.flipY &&
+               sameBytes(waiting_.color, color);
+    };
+    if (!same()) {
+        beforeBlit();
+        waiting_.picture = std::move(sampled);
+        waiting_.at = at;
+        waiting_.color = color;
+    }
+    waiting_.pieces.push_back(clip);
 }
 
 bool SdlPainter::drawTurningTogether(TextPictures& t, Vec2 center, float angle, Color outline,
@@ -292,9 +325,9 @@ bool SdlPainter::drawTurningTogether(TextPictures& t, Vec2 center, float angle, 
     const bool fillCopied =
         turned(t.fill, fill, nullptr, t.fill.width, t.fill.height, angle, SDL_FLIP_NONE) != nullptr;
     if (outlineCopied && fillCopied) return false;
-    const SampledPicture* together = togetherOf(t, outline, fill);
+    std::shared_ptr<const SampledPicture> together = togetherOf(t, outline, fill);
     if (!together) return false;
-    drawSampled(*together, center,
+    drawSampled(std::move(together), center,
                 {static_cast<float>(t.outline.width), static_cast<float>(t.outline.height)}, angle,
                 SDL_FLIP_NONE, Color::white());
     return true;
@@ -478,7 +511,11 @@ void SdlPainter::paintTarget(const DrawList& list) {
     }
     keepAfter_ = whole ? toKeep : 0;
     drawnStraight_.clear();
-    for (const SDL_Rect& area : changed) drawArea(list, area);
+    if (whole)
+        drawArea(list, changed[0]);
+    else
+        drawAreas(list, changed);
+    drawWaitingStraight();
     keepAfter_ = 0;
     std::swap(straightBefore_, drawnStraight_);
     if (!last_) last_.emplace();
@@ -504,8 +541,31 @@ void SdlPainter::drawArea(const DrawList& list, const SDL_Rect& area) {
         damage_ = area;
     clip_ = -2;  // none set yet
     setClip(-1, list);
-    const auto cover = coveredFrom(list);
     const SDL_Rect drawn = whole ? SDL_Rect{0, 0, target_->w, target_->h} : area;
+    drawCommands(list, drawBottom(list, coveredFrom(list), drawn), whole ? nullptr : &area);
+}
+
+void SdlPainter::drawAreas(const DrawList& list, const std::vector<SDL_Rect>& areas) {
+    const auto cover = coveredFrom(list);
+    std::size_t from = 0;
+    for (const SDL_Rect& area : areas) {
+        damage_ = area;
+        clip_ = -2;  // none set yet
+        setClip(-1, list);
+        from = drawBottom(list, cover, area);
+    }
+    // Areas do not overlap: drawn command by command, each area shows what it would drawn
+    // area by area.
+    for (std::size_t i = from; i < list.commands.size(); ++i)
+        for (const SDL_Rect& area : areas) {
+            damage_ = area;
+            clip_ = -2;
+            drawCommands(list, i, &area, i + 1);
+        }
+}
+
+std::size_t SdlPainter::drawBottom(const DrawList& list, std::optional<std::size_t> cover,
+                                   const SDL_Rect& drawn) {
     if (keptShown_ > cover.value_or(0)) {
         auto copyBack = [&](const SDL_Rect& piece) {
             copyRows(kept_->pixels.get(), &piece, target_, piece.x, piece.y);
@@ -514,18 +574,20 @@ void SdlPainter::drawArea(const DrawList& list, const SDL_Rect& area) {
             forEachPieceAround(drawn, *hider, copyBack);
         else
             copyBack(drawn);
-        drawCommands(list, keptShown_, whole ? nullptr : &area);
-        return;
+        return keptShown_;
     }
-    drawFromTheBottom(list, cover, drawn, whole ? nullptr : &area);
+    if (!cover) fillBackground(list, drawn);
+    return cover.value_or(0);
+}
+
+void SdlPainter::fillBackground(const DrawList& list, const SDL_Rect& drawn) {
+    const Color& bg = list.background;
+    sdl::fillRect(target_, drawn, {channel(bg.r), channel(bg.g), channel(bg.b), 255});
 }
 
 void SdlPainter::drawFromTheBottom(const DrawList& list, std::optional<std::size_t> cover,
                                    const SDL_Rect& drawn, const SDL_Rect* area, std::size_t until) {
-    if (!cover) {
-        const Color& bg = list.background;
-        sdl::fillRect(target_, drawn, {channel(bg.r), channel(bg.g), channel(bg.b), 255});
-    }
+    if (!cover) fillBackground(list, drawn);
     drawCommands(list, cover.value_or(0), area, until);
 }
 

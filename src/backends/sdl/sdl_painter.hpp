@@ -82,7 +82,7 @@ class SdlPainter : public Painter {
         std::int64_t textureUsed = 0;
         std::vector<Copy> copies;
         // Ready to be drawn at any size and turn, while its size or turn keeps changing.
-        SampledPicture sampled;
+        std::shared_ptr<const SampledPicture> sampled;
         SDL_Rect sampledPart{};
         std::int64_t sampledUsed = 0;
         int width = 0, height = 0;
@@ -101,7 +101,7 @@ class SdlPainter : public Painter {
         std::int64_t used = 0;
         // The fill over the outline as one picture, in their colours: a turning outlined text
         // is drawn straight once a frame instead of twice.
-        SampledPicture together;
+        std::shared_ptr<const SampledPicture> together;
         Color togetherFill, togetherOutline;
         std::int64_t togetherUsed = 0;
     };
@@ -122,7 +122,7 @@ class SdlPainter : public Painter {
     SDL_Surface* turned(Picture& p, Color color, const SDL_Rect* part, int width, int height,
                         float angle, int flip);
     // The picture (or its `part`) ready to be drawn at any size and turn.
-    const SampledPicture* sampledOf(Picture& p, const SDL_Rect* part);
+    std::shared_ptr<const SampledPicture> sampledOf(Picture& p, const SDL_Rect* part);
     // Marks the copy drawn in this frame; whether it was drawn in the frames before without a
     // break (drawn again in the same frame, in another piece of it, does not count).
     bool seenBefore(Copy& copy) const {
@@ -146,10 +146,10 @@ class SdlPainter : public Painter {
     bool drawTurningTogether(TextPictures& t, Vec2 center, float angle, Color outline, Color fill);
     // The text's fill over its outline in their colours, ready to be drawn at any turn; nullptr
     // when the two do not line up in whole pixels.
-    const SampledPicture* togetherOf(TextPictures& t, Color outline, Color fill);
+    std::shared_ptr<const SampledPicture> togetherOf(TextPictures& t, Color outline, Color fill);
     // Draws `sampled` over `size` around `center`, turned and mirrored, tinted by `color`.
-    void drawSampled(const SampledPicture& sampled, Vec2 center, Vec2 size, float angle, int flip,
-                     Color color);
+    void drawSampled(std::shared_ptr<const SampledPicture> sampled, Vec2 center, Vec2 size,
+                     float angle, int flip, Color color);
     // Draws it straight from the picture, sampled at its size and turn; false when the picture
     // cannot be had.
     bool drawStraight(Picture& p, const SDL_Rect* source, Vec2 center, Vec2 size, float angle,
@@ -161,8 +161,14 @@ class SdlPainter : public Painter {
     void drawOne(const DrawList& list, const DrawCommand& c);
     void fillRect(const DrawCommand& c);
     void rendererDrew() { rendererPending_ = true; }
-    // Lets queued renderer drawing land before a blit onto the same surface.
+    // Lets a drawing straight from the picture that waits for more pieces, and queued renderer
+    // drawing, land before a blit onto the same surface.
     void beforeBlit();
+    // Lets queued renderer drawing land, within the clip it was queued in (after the straight
+    // drawing that waits, which comes before it).
+    void landRendererDrawing();
+    // Draws the drawing straight from the picture that waits for more pieces, if any.
+    void drawWaitingStraight();
     void forgetOldPictures();
     // The sprites (by id) the target shows, drawn again or not: their copies are kept as
     // though drawn, for a frame that draws them again where something changes over them.
@@ -205,6 +211,15 @@ class SdlPainter : public Painter {
     bool changedAreas(const DrawList& now, const DrawList& before, std::vector<SDL_Rect>& areas);
     // Draws the list within one area of the target (the whole target, too).
     void drawArea(const DrawList& list, const SDL_Rect& area);
+    // Draws the list within areas of the target that do not overlap: what lies under the
+    // commands in each, then each command in every area, so that a picture drawn straight is
+    // drawn once over them all.
+    void drawAreas(const DrawList& list, const std::vector<SDL_Rect>& areas);
+    // Draws what lies under the commands within `drawn`: the kept beginning, or the background
+    // unless the picture `cover` covers the view. The command to draw from next.
+    std::size_t drawBottom(const DrawList& list, std::optional<std::size_t> cover,
+                           const SDL_Rect& drawn);
+    void fillBackground(const DrawList& list, const SDL_Rect& drawn);
     // Draws `drawn` of the target from the bottom up: the background, or from the picture
     // `cover` that covers the view, then the commands before `until` (those that reach into
     // `area` only, when given).
@@ -250,6 +265,15 @@ class SdlPainter : public Painter {
     // copies do.
     std::vector<std::size_t> drawnStraight_, straightBefore_;
     std::size_t drawing_ = 0;  // the command being drawn
+    // A drawing straight from the picture, waiting for the pieces of the other areas the same
+    // command draws it in.
+    struct WaitingStraight {
+        std::shared_ptr<const SampledPicture> picture;  // kept while it waits
+        Placement at;
+        Color color;
+        std::vector<SDL_Rect> pieces;
+    };
+    WaitingStraight waiting_;
     std::optional<KeptBeginning> kept_;
     struct Hider {
         std::size_t command;

@@ -106,11 +106,11 @@ SDL_Surface* SdlPainter::turned(Picture& p, Color color, const SDL_Rect* part, i
     return copy.surface.get();
 }
 
-const SampledPicture* SdlPainter::togetherOf(TextPictures& t, Color outline, Color fill) {
+std::shared_ptr<const SampledPicture> SdlPainter::togetherOf(TextPictures& t, Color outline,
+                                                             Color fill) {
     t.togetherUsed = frame_;
-    if (!t.together.empty() && sameBytes(t.togetherOutline, outline) &&
-        sameBytes(t.togetherFill, fill))
-        return &t.together;
+    if (t.together && sameBytes(t.togetherOutline, outline) && sameBytes(t.togetherFill, fill))
+        return t.together;
     SDL_Surface* under = whiteOf(t.outline);
     SDL_Surface* over = whiteOf(t.fill);
     if (!under || !over) return nullptr;
@@ -118,25 +118,28 @@ const SampledPicture* SdlPainter::togetherOf(TextPictures& t, Color outline, Col
     if (dx < 0 || dy < 0 || dx % 2 != 0 || dy % 2 != 0) return nullptr;
     SurfacePtr both = fillOverOutline(under, bytesOf(outline), over, bytesOf(fill), dx / 2, dy / 2);
     if (!both) return nullptr;
-    t.together = SampledPicture(both.get(), {0, 0, both->w, both->h});
+    auto made =
+        std::make_shared<const SampledPicture>(both.get(), SDL_Rect{0, 0, both->w, both->h});
+    t.together = made->empty() ? nullptr : std::move(made);
     t.togetherOutline = outline;
     t.togetherFill = fill;
-    return t.together.empty() ? nullptr : &t.together;
+    return t.together;
 }
 
-const SampledPicture* SdlPainter::sampledOf(Picture& p, const SDL_Rect* part) {
+std::shared_ptr<const SampledPicture> SdlPainter::sampledOf(Picture& p, const SDL_Rect* part) {
     const SDL_Rect from = part ? *part : SDL_Rect{0, 0, p.width, p.height};
     p.sampledUsed = frame_;
-    if (!p.sampled.empty() && SDL_RectEquals(&p.sampledPart, &from)) {
+    if (p.sampled && SDL_RectEquals(&p.sampledPart, &from)) {
         // Kept while the picture moves: its copy is made from it once it comes to rest.
         if (p.holdsWhite) p.whiteUsed = ticks_;
-        return &p.sampled;
+        return p.sampled;
     }
     SDL_Surface* white = whiteOf(p);
     if (!white) return nullptr;
-    p.sampled = SampledPicture(white, from);
+    auto made = std::make_shared<const SampledPicture>(white, from);
+    p.sampled = made->empty() ? nullptr : std::move(made);
     p.sampledPart = from;
-    return p.sampled.empty() ? nullptr : &p.sampled;
+    return p.sampled;
 }
 
 void SdlPainter::idle() {
@@ -168,7 +171,7 @@ void SdlPainter::forgetOldPictures() {
                   [&](const auto& entry) { return frame_ - entry.second.used > kKeepTextFrames; });
     auto tidy = [&](Picture& p) {
         if (p.texture && old(p.textureUsed)) p.texture.reset();
-        if (!p.sampled.empty() && old(p.sampledUsed)) p.sampled = {};
+        if (p.sampled && old(p.sampledUsed)) p.sampled.reset();
         // Once its plain picture is let go, a backdrop keeps its last copy while it lives: out
         // of view for a while, it comes back without being made again.
         const Copy* last = nullptr;
@@ -183,8 +186,7 @@ void SdlPainter::forgetOldPictures() {
     };
     for (Picture& p : sprites_) tidy(p);
     for (auto& entry : texts_) {
-        if (!entry.second.together.empty() && old(entry.second.togetherUsed))
-            entry.second.together = {};
+        if (entry.second.together && old(entry.second.togetherUsed)) entry.second.together.reset();
         tidy(entry.second.fill);
         tidy(entry.second.outline);
     }

@@ -60,7 +60,7 @@ void SdlPainter::drawWithin(const DrawList& list, const DrawCommand& c, const SD
     damage_ = piece;
     clip_ = -2;  // set afresh for the piece
     if (setClip(c.clip, list)) drawOne(list, c);
-    beforeBlit();  // the renderer's queued drawing lands within this piece's clip
+    landRendererDrawing();  // within this piece's clip
     damage_ = area;
     clip_ = -2;
 }

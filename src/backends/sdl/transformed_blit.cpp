@@ -247,21 +247,39 @@ SampledPicture::SampledPicture(SDL_Surface* picture, const SDL_Rect& part)
 
 void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const Placement& at,
                      SDL_Color tint, RowWorkers* workers) {
-    if (!target || picture.empty() || at.width <= 0 || at.height <= 0 || tint.a == 0) return;
+    if (!target) return;
     SDL_Rect clip;
     SDL_GetClipRect(target, &clip);
+    drawTransformed(target, picture, at, tint, workers, std::vector<SDL_Rect>{clip});
+}
+
+void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const Placement& at,
+                     SDL_Color tint, RowWorkers* workers, const std::vector<SDL_Rect>& pieces) {
+    if (!target || picture.empty() || at.width <= 0 || at.height <= 0 || tint.a == 0) return;
     const double turn = at.angle * std::numbers::pi / 180;
     const double c = std::cos(turn), s = std::sin(turn);
     const double halfW = at.width / 2.0, halfH = at.height / 2.0;
     const double reachX = std::abs(halfW * c) + std::abs(halfH * s);
     const double reachY = std::abs(halfW * s) + std::abs(halfH * c);
-    const int left = std::max(clip.x, static_cast<int>(std::floor(at.centerX - reachX)) - 1);
-    const int right =
-        std::min(clip.x + clip.w, static_cast<int>(std::ceil(at.centerX + reachX)) + 1);
-    const int top = std::max(clip.y, static_cast<int>(std::floor(at.centerY - reachY)) - 1);
-    const int bottom =
-        std::min(clip.y + clip.h, static_cast<int>(std::ceil(at.centerY + reachY)) + 1);
-    if (left >= right || top >= bottom) return;
+    // The picture's turned box, a pixel more, within the target.
+    const SDL_Rect box = [&] {
+        const int x0 = std::max(0, static_cast<int>(std::floor(at.centerX - reachX)) - 1);
+        const int y0 = std::max(0, static_cast<int>(std::floor(at.centerY - reachY)) - 1);
+        const int x1 = std::min(target->w, static_cast<int>(std::ceil(at.centerX + reachX)) + 1);
+        const int y1 = std::min(target->h, static_cast<int>(std::ceil(at.centerY + reachY)) + 1);
+        return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    }();
+    // What of the box each piece holds, and the rows of them all, one after the other.
+    std::vector<SDL_Rect> parts;
+    long rows = 0, covered = 0;
+    for (const SDL_Rect& piece : pieces) {
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&piece, &box, &part)) continue;
+        parts.push_back(part);
+        rows += part.h;
+        covered += static_cast<long>(part.w) * part.h;
+    }
+    if (parts.empty()) return;
 
     // From a target pixel's centre back to the picture: unturn, unmirror, and scale to its
     // pixels, whose centres sit at i + 0.5 of the part, i + 1 of the bordered picture.
@@ -278,7 +296,7 @@ void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const P
     // Each row's samples step on in fixed point from the pixel under the centre, whatever part
     // of the row is drawn: a drawing clipped anywhere leaves the pixels a whole one leaves.
     const int anchor = static_cast<int>(std::floor(at.centerX));
-    const auto drawRow = [&](int y) {
+    const auto drawRow = [&](int y, int left, int right) {
         const double dy = y + 0.5 - at.centerY, dx = anchor + 0.5 - at.centerX;
         const double uStart = u0 + dx * uPerX + dy * uPerY;
         const double vStart = v0 + dx * vPerX + dy * vPerY;
@@ -308,13 +326,20 @@ void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const P
         for (int x = safeLast; x < last; ++x)
             run.checked(out[anchor + x], fixedAt(x, uFixed, du), fixedAt(x, vFixed, dv));
     };
+    // Rows `from` to `to` of the parts, counted one part after the other.
     const auto drawRows = [&](int from, int to) {
-        for (int y = from; y < to; ++y) drawRow(y);
+        int first = 0;  // of the part at hand
+        for (const SDL_Rect& part : parts) {
+            for (int k = std::max(from, first); k < std::min(to, first + part.h); ++k)
+                drawRow(part.y + k - first, part.x, part.x + part.w);
+            first += part.h;
+            if (first >= to) break;
+        }
     };
-    if (workers && static_cast<long>(bottom - top) * (right - left) >= kWorthSharing)
-        workers->forEachBand(top, bottom, drawRows);
+    if (workers && covered >= kWorthSharing)
+        workers->forEachBand(0, static_cast<int>(rows), drawRows);
     else
-        drawRows(top, bottom);
+        drawRows(0, static_cast<int>(rows));
 }
 
 }  // namespace tilltime::sdl

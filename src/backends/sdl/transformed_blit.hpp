@@ -44,5 +44,9 @@ struct Placement {
 // drawing shares its rows with the `workers` given; the pixels are the same either way.
 void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const Placement& at,
                      SDL_Color tint, RowWorkers* workers = nullptr);
+// The same within each of `pieces`, rectangles of the target that do not overlap, in place of
+// its clip rectangle: one drawing over them all, its rows shared with the workers.
+void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const Placement& at,
+                     SDL_Color tint, RowWorkers* workers, const std::vector<SDL_Rect>& pieces);
 
 }  // namespace tilltime::sdl
