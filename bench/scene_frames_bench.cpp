@@ -20,12 +20,12 @@
 #include "engine/input/input.hpp"
 #include "engine/render/assets.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/ui/button.hpp"
 #include "engine/ui/text_layout.hpp"
 #include "engine/world.hpp"
 #include "game/level/ui_helper.hpp"
 #include "game/state/constants.hpp"
 #include "scenes/scene_list.hpp"
+#include "tests/support/screen_steps.hpp"
 
 namespace tilltime {
 namespace {
@@ -44,35 +44,21 @@ struct Moment {
     double after = 0;                       // and the seconds played after that
 };
 
-void press(World& w, const char* name) {
-    if (Object* o = w.find(name))
-        if (Button* b = o->get<Button>()) b->onClick.fire();
-}
-
-// Into the level past its objective panel, then `then` on its screen.
-std::function<void(World&)> inTheLevel(void (UIHelper::*then)()) {
-    return [then](World&) {
-        if (UIHelper* screen = UIHelper::Instance.get()) {
-            screen->CloseObjectivePressed();
-            (screen->*then)();
-        }
-    };
-}
-
 const std::vector<Moment>& moments() {
     static const std::vector<Moment> all = {
         {"SplashConsent", "Splash", false, 1.0, 600},
         {"SplashLogo", "Splash", true, 3.2, 90},
         {"MainMenu", "MainMenu", true, 2.0, 600},
-        {"MainMenuCredits", "MainMenu", true, 1.0, 240, [](World& w) { press(w, "Credits"); }, 1.0},
+        {"MainMenuCredits", "MainMenu", true, 1.0, 240, [](World& w) { test::press(w, "Credits"); },
+         1.0},
         {"MainMenuExitPrompt", "MainMenu", true, 1.0, 600,
          [](World& w) { w.service<Input>().keyDown("Escape"); }, 1.5},
         {"LevelSelection", "LevelSelection", true, 2.0, 600},
         {"ModeSelection", "ModeSelection", true, 2.0, 600},
         {"GamePlayLevelPanel", "GamePlay", true, 2.0, 600},
-        {"GamePlayPaused", "GamePlay", true, 2.0, 600, inTheLevel(&UIHelper::Pause), 1.0},
+        {"GamePlayPaused", "GamePlay", true, 2.0, 600, test::inTheLevel(&UIHelper::Pause), 1.0},
         {"GamePlayLevelWon", "GamePlay", true, 2.0, 240,
-         inTheLevel(&UIHelper::levelCompleteFunction), 1.5},
+         test::inTheLevel(&UIHelper::levelCompleteFunction), 1.5},
         {"Showcase", "Showcase", true, 2.0, 600},
     };
     return all;

@@ -181,29 +181,6 @@ DrawList cardOver(int f, int badge, int card, bool hideable, bool slides = true)
     return list;
 }
 
-TEST(PainterHiding, WhatACardHidesIsNotDrawnAndThePixelsAreAsIfItWere) {
-    Log log;
-    sdl::FontBook fonts{log};
-    sdl::SurfaceSource source{fonts, log};
-    const int badge = addSvgPicture(source, "badge", svgBadge("#F2A541"));
-    const int card = addSvgPicture(source, "card", svgCard(400, 300));
-    for (const bool slides : {true, false}) {
-        sdl::Offscreen hiding(source), drawingAll(source), changed(source);
-        ASSERT_TRUE(hiding.ok() && drawingAll.ok() && changed.ok());
-        for (int f = 0; f < 12; ++f) {
-            SCOPED_TRACE(std::string(slides ? "sliding" : "still") + " card, frame " +
-                         std::to_string(f));
-            SDL_Surface* want = drawn(drawingAll, cardOver(f, badge, card, false, slides));
-            EXPECT_EQ(drawingAll.painter().hidersLastFrame(), 0u);
-            EXPECT_EQ(rowsDiffering(drawn(hiding, cardOver(f, badge, card, true, slides)), want),
-                      0);
-            EXPECT_EQ(hiding.painter().hidersLastFrame(), 1u);
-            // Drawn where it changed, around the card too; under a still card, not at all.
-            EXPECT_EQ(rowsDiffering(changed.draw(cardOver(f, badge, card, true, slides)), want), 0);
-        }
-    }
-}
-
 // Rays of 300 x 300: a faint disc with wedges over it, nothing beyond the disc.
 std::string svgRays() {
     std::string svg =
@@ -221,6 +198,35 @@ std::string svgRays() {
     return svg + "</svg>";
 }
 
+// A badge, a card and rays, made ready to be drawn.
+class PainterHiding : public ::testing::Test {
+  protected:
+    Log log;
+    sdl::FontBook fonts{log};
+    sdl::SurfaceSource source{fonts, log};
+    const int badge = addSvgPicture(source, "badge", svgBadge("#F2A541"));
+    const int card = addSvgPicture(source, "card", svgCard(400, 300));
+    const int rays = addSvgPicture(source, "rays", svgRays());
+};
+
+TEST_F(PainterHiding, WhatACardHidesIsNotDrawnAndThePixelsAreAsIfItWere) {
+    for (const bool slides : {true, false}) {
+        sdl::Offscreen hiding(source), drawingAll(source), changed(source);
+        ASSERT_TRUE(hiding.ok() && drawingAll.ok() && changed.ok());
+        for (int f = 0; f < 12; ++f) {
+            SCOPED_TRACE(std::string(slides ? "sliding" : "still") + " card, frame " +
+                         std::to_string(f));
+            SDL_Surface* want = drawn(drawingAll, cardOver(f, badge, card, false, slides));
+            EXPECT_EQ(drawingAll.painter().hidersLastFrame(), 0u);
+            EXPECT_EQ(rowsDiffering(drawn(hiding, cardOver(f, badge, card, true, slides)), want),
+                      0);
+            EXPECT_EQ(hiding.painter().hidersLastFrame(), 1u);
+            // Drawn where it changed, around the card too; under a still card, not at all.
+            EXPECT_EQ(rowsDiffering(changed.draw(cardOver(f, badge, card, true, slides)), want), 0);
+        }
+    }
+}
+
 // Frame `f`: a badge walking, rays turning until frame 8 and then at rest, a still card over the
 // rays' middle.
 DrawList raysBehindACard(int f, int badge, int rays, int card) {
@@ -234,13 +240,7 @@ DrawList raysBehindACard(int f, int badge, int rays, int card) {
 
 // Rays turning behind a still card are drawn again only where they show, and once more when
 // they come to rest: each frame drawn where it changed leaves the pixels of a whole frame.
-TEST(PainterHiding, RaysTurningBehindAStillCardAndComingToRestLeaveThePixelsOfWholeFrames) {
-    Log log;
-    sdl::FontBook fonts{log};
-    sdl::SurfaceSource source{fonts, log};
-    const int badge = addSvgPicture(source, "badge", svgBadge("#F2A541"));
-    const int rays = addSvgPicture(source, "rays", svgRays());
-    const int card = addSvgPicture(source, "card", svgCard(400, 300));
+TEST_F(PainterHiding, RaysTurningBehindAStillCardAndComingToRestLeaveThePixelsOfWholeFrames) {
     sdl::Offscreen changed(source), whole(source);
     ASSERT_TRUE(changed.ok() && whole.ok());
     for (int f = 0; f < 12; ++f) {
@@ -254,13 +254,7 @@ TEST(PainterHiding, RaysTurningBehindAStillCardAndComingToRestLeaveThePixelsOfWh
 
 // The rays change only within their disc: a mark in a corner of their turned box, beyond the
 // disc, is not drawn over.
-TEST(PainterHiding, TurningRaysChangeOnlyWithinTheirDisc) {
-    Log log;
-    sdl::FontBook fonts{log};
-    sdl::SurfaceSource source{fonts, log};
-    const int badge = addSvgPicture(source, "badge", svgBadge("#F2A541"));
-    const int rays = addSvgPicture(source, "rays", svgRays());
-    const int card = addSvgPicture(source, "card", svgCard(400, 300));
+TEST_F(PainterHiding, TurningRaysChangeOnlyWithinTheirDisc) {
     sdl::Offscreen changed(source);
     ASSERT_TRUE(changed.ok());
     changed.draw(raysBehindACard(1, badge, rays, card));

@@ -49,6 +49,14 @@ sdl::SurfacePtr noisyPicture(int w, int h, std::uint32_t seed) {
     return s;
 }
 
+// How many pixels two pictures of one size differ in.
+int pixelsDiffering(SDL_Surface* a, SDL_Surface* b) {
+    int differing = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) differing += pixel(a, x, y) != pixel(b, x, y);
+    return differing;
+}
+
 int channel(Uint32 v, int shift) {
     return static_cast<int>((v >> shift) & 0xff);
 }
@@ -257,11 +265,7 @@ TEST(TransformedBlit, SharedWithHelpersItLeavesThePixelsOneThreadLeaves) {
             const SDL_Color tint{250, 200, 120, 230};
             sdl::drawTransformed(alone.get(), sampled, at, tint);
             sdl::drawTransformed(shared.get(), sampled, at, tint, &workers);
-            int differing = 0;
-            for (int y = 0; y < 480; ++y)
-                for (int x = 0; x < 640; ++x)
-                    differing += pixel(alone.get(), x, y) != pixel(shared.get(), x, y);
-            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(pixelsDiffering(alone.get(), shared.get()), 0);
         }
     }
 }
@@ -287,11 +291,7 @@ TEST(TransformedBlit, DrawnInClippedStripsItLeavesThePixelsOfOneWholeDrawing) {
             SDL_SetClipRect(strips.get(), &strip);
             sdl::drawTransformed(strips.get(), sampled, at, tint);
         }
-        int differing = 0;
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x)
-                differing += pixel(whole.get(), x, y) != pixel(strips.get(), x, y);
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(pixelsDiffering(whole.get(), strips.get()), 0);
     }
 }
 

@@ -12,16 +12,15 @@
 #include "backends/sdl/font_book.hpp"
 #include "backends/sdl/offscreen.hpp"
 #include "backends/sdl/surface_source.hpp"
-#include "engine/input/input.hpp"
 #include "engine/render/assets.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/ui/button.hpp"
 #include "engine/ui/text_layout.hpp"
 #include "engine/world.hpp"
 #include "game/level/ui_helper.hpp"
 #include "game/state/constants.hpp"
 #include "scenes/scene_list.hpp"
 #include "support/case_name.hpp"
+#include "support/screen_steps.hpp"
 
 namespace tilltime {
 namespace {
@@ -35,21 +34,6 @@ struct Moment {
     std::function<void(World&)> then = {};  // what the player does once it has settled
     double after = 0;                       // and the seconds played after that
 };
-
-void press(World& w, const char* name) {
-    if (Object* o = w.find(name))
-        if (Button* b = o->get<Button>()) b->onClick.fire();
-}
-
-// Into the level past its objective panel, then `then` on its screen.
-std::function<void(World&)> inTheLevel(void (UIHelper::*then)()) {
-    return [then](World&) {
-        if (UIHelper* screen = UIHelper::Instance.get()) {
-            screen->CloseObjectivePressed();
-            (screen->*then)();
-        }
-    };
-}
 
 class SceneDamage : public ::testing::TestWithParam<Moment> {
   protected:
@@ -110,15 +94,15 @@ TEST_P(SceneDamage, FramesDrawnWhereTheyChangeLeaveThePixelsOfWholeFrames) {
     drawBoth(180, true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SceneDamage,
-                         ::testing::Values(Moment{"MainMenu", "MainMenu", 2.0},
-                                           Moment{"MainMenuCredits", "MainMenu", 1.0,
-                                                  [](World& w) { press(w, "Credits"); }, 0.5},
-                                           Moment{"LevelPanel", "GamePlay", 1.0},
-                                           Moment{"LevelWonUnderTheInterstitial", "GamePlay", 1.0,
-                                                  inTheLevel(&UIHelper::levelCompleteFunction),
-                                                  1.5}),
-                         test::NameEachCase());
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SceneDamage,
+    ::testing::Values(Moment{"MainMenu", "MainMenu", 2.0},
+                      Moment{"MainMenuCredits", "MainMenu", 1.0,
+                             [](World& w) { test::press(w, "Credits"); }, 0.5},
+                      Moment{"LevelPanel", "GamePlay", 1.0},
+                      Moment{"LevelWonUnderTheInterstitial", "GamePlay", 1.0,
+                             test::inTheLevel(&UIHelper::levelCompleteFunction), 1.5}),
+    test::NameEachCase());
 
 }  // namespace
 }  // namespace tilltime
