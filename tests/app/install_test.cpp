@@ -19,6 +19,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // The [Desktop Entry] group of a desktop file as key → value.
+// The file the installed game keeps under `folder` of the share folder: its id and `suffix`,
+// joined piece by piece (GCC 12 warns, wrongly, of array bounds at a chain of + here).
+fs::path appFile(const fs::path& folder, const char* suffix) {
+    std::string name = TILLTIME_APP_ID;
+    name += suffix;
+    fs::path file = folder;
+    file /= name;
+    return file;
+}
+
 std::map<std::string, std::string> desktopEntry(const std::string& text) {
     std::map<std::string, std::string> keys;
     std::istringstream in(text);
@@ -66,7 +76,7 @@ class Installed : public ::testing::Test {
 };
 
 TEST_F(Installed, PutsTheDesktopEntryWhereLaunchersLookAndItStartsTheProgram) {
-    const fs::path entry = share() / "applications" / (std::string(TILLTIME_APP_ID) + ".desktop");
+    const fs::path entry = appFile(share() / "applications", ".desktop");
     ASSERT_TRUE(fs::is_regular_file(entry));
     auto keys = desktopEntry(readFile(entry));
     EXPECT_EQ(keys["Type"], "Application");
@@ -89,7 +99,7 @@ TEST_F(Installed, PutsAScalableIconAndA256PixelOne) {
 
 TEST_F(Installed, DescribesTheGameInAppStreamMetadataNamingItsDesktopEntry) {
     const std::string name = TILLTIME_APP_ID;
-    const std::string xml = readFile(share() / "metainfo" / (name + ".metainfo.xml"));
+    const std::string xml = readFile(appFile(share() / "metainfo", ".metainfo.xml"));
     EXPECT_NE(xml.find("<id>" + name + "</id>"), std::string::npos);
     EXPECT_NE(xml.find("<launchable type=\"desktop-id\">" + name + ".desktop</launchable>"),
               std::string::npos);
