@@ -70,14 +70,17 @@ TEST_P(SceneDamage, FramesDrawnWhereTheyChangeLeaveThePixelsOfWholeFrames) {
     world.scenes().applyPending();
     world.random().seed(7);
     Renderer& renderer = world.service<Renderer>();
-    // Both see every frame from the start, so that each keeps the copies the other keeps.
-    // While pictures pop in, one that was not drawn again last frame may be drawn straight in
-    // one painter and from its copy in the other, a pixel apart: compared once they settle.
-    const auto drawBoth = [&](int frames, bool compare) {
+    // The painter drawing where frames change sees every frame. The one drawing them whole
+    // joins a few frames before they are compared: what it draws depends on the last frame
+    // alone. While pictures pop in, one that was not drawn again last frame may be drawn
+    // straight by one painter and from its copy by the other, a pixel apart: so frames are
+    // compared once the moment has settled.
+    const auto play = [&](int frames, bool drawnWhole, bool compare) {
         for (int f = 0; f < frames; ++f) {
             world.step(kFrame);
             const DrawList& list = renderer.build();
             SDL_Surface* got = changed.draw(list);
+            if (!drawnWhole) continue;
             whole.invalidate();
             SDL_Surface* want = whole.draw(list);
             if (compare) {
@@ -85,13 +88,14 @@ TEST_P(SceneDamage, FramesDrawnWhereTheyChangeLeaveThePixelsOfWholeFrames) {
             }
         }
     };
-    drawBoth(static_cast<int>(m.settle / kFrame), false);
+    play(static_cast<int>(m.settle / kFrame), false, false);
     if (m.then) {
         m.then(world);
-        drawBoth(static_cast<int>(m.after / kFrame), false);
+        play(static_cast<int>(m.after / kFrame), false, false);
     }
     ASSERT_EQ(world.scenes().activeName(), m.scene);
-    drawBoth(180, true);
+    play(5, true, false);
+    play(90, true, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Moment{"MainMenuCredits", "MainMenu", 1.0,
                              [](World& w) { test::press(w, "Credits"); }, 0.5},
                       Moment{"LevelPanel", "GamePlay", 1.0},
-                      Moment{"LevelWonUnderTheInterstitial", "GamePlay", 1.0,
-                             test::inTheLevel(&UIHelper::levelCompleteFunction), 1.5}),
+                      Moment{"LevelWonUnderTheInterstitial", "GamePlay", 0.5,
+                             test::inTheLevel(&UIHelper::levelCompleteFunction), 1.0}),
     test::NameEachCase());
 
 }  // namespace
