@@ -512,7 +512,7 @@ void SdlPainter::paintTarget(const DrawList& list) {
     keepAfter_ = whole ? toKeep : 0;
     drawnStraight_.clear();
     if (whole)
-        drawArea(list, changed[0]);
+        drawWhole(list);
     else
         drawAreas(list, changed);
     drawWaitingStraight();
@@ -533,16 +533,12 @@ void SdlPainter::clearTheView(Color bg) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlPainter::drawArea(const DrawList& list, const SDL_Rect& area) {
-    const bool whole = coversTheTarget(area);
-    if (whole)
-        damage_.reset();
-    else
-        damage_ = area;
+void SdlPainter::drawWhole(const DrawList& list) {
+    damage_.reset();
     clip_ = -2;  // none set yet
     setClip(-1, list);
-    const SDL_Rect drawn = whole ? SDL_Rect{0, 0, target_->w, target_->h} : area;
-    drawCommands(list, drawBottom(list, coveredFrom(list), drawn), whole ? nullptr : &area);
+    const SDL_Rect all{0, 0, target_->w, target_->h};
+    drawCommands(list, drawBottom(list, coveredFrom(list), all), nullptr);
 }
 
 void SdlPainter::drawAreas(const DrawList& list, const std::vector<SDL_Rect>& areas) {

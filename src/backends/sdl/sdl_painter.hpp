@@ -209,8 +209,8 @@ class SdlPainter : public Painter {
     // alike, added to `areas` so that none overlap: less what opaque pictures drawn alike in
     // both hide. False when the whole frame is better drawn afresh.
     bool changedAreas(const DrawList& now, const DrawList& before, std::vector<SDL_Rect>& areas);
-    // Draws the list within one area of the target (the whole target, too).
-    void drawArea(const DrawList& list, const SDL_Rect& area);
+    // Draws the list over the whole target, keeping its veiled beginning when asked to.
+    void drawWhole(const DrawList& list);
     // Draws the list within areas of the target that do not overlap: what lies under the
     // commands in each, then each command in every area, so that a picture drawn straight is
     // drawn once over them all.
