@@ -502,10 +502,12 @@ void SdlPainter::paintTarget(const DrawList& list) {
         changed = {{0, 0, target_->w, target_->h}};
     keptShown_ = keptBeginningOf(list, changed);
     bool whole = changed.size() == 1 && coversTheTarget(changed[0]);
-    const std::size_t toKeep = keptShown_ == 0 ? beginningToKeep(list) : 0;
     // Much of a veiled beginning that is not kept drawn again: the frame is drawn whole, once,
-    // so that the frames after it copy the beginning back in.
-    if (!whole && toKeep > 0 && areaOf(changed) >= kWorthKeepingDrawn) {
+    // so that the frames after it copy the beginning back in. Looked for only where a frame
+    // draws that much.
+    const bool worthKeeping = whole || areaOf(changed) >= kWorthKeepingDrawn;
+    const std::size_t toKeep = keptShown_ == 0 && worthKeeping ? beginningToKeep(list) : 0;
+    if (toKeep > 0 && !whole) {
         changed = {{0, 0, target_->w, target_->h}};
         whole = true;
     }
