@@ -297,14 +297,9 @@ void SdlPainter::drawSampled(std::shared_ptr<const SampledPicture> sampled, Vec2
     SDL_Rect clip;
     SDL_GetClipRect(target_, &clip);
     // The same drawing in another area of the frame, with nothing drawn since: one more piece.
-    const auto same = [&] {
-        const Placement& w = waiting_.at;
-        return waiting_.picture == sampled && !rendererPending_ && w.centerX == at.centerX &&
-               w.centerY == at.centerY && w.width == at.width && w.height == at.height &&
-               w.angle == at.angle && w.flipX == at.flipX && w.flipY == at.flipY &&
-               sameBytes(waiting_.color, color);
-    };
-    if (!same()) {
+    const bool same = waiting_.picture == sampled && !rendererPending_ && waiting_.at == at &&
+                      sameBytes(waiting_.color, color);
+    if (!same) {
         beforeBlit();
         waiting_.picture = std::move(sampled);
         waiting_.at = at;

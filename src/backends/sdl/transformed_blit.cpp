@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "backends/sdl/rect_pieces.hpp"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -271,13 +273,12 @@ void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const P
     }();
     // What of the box each piece holds, and the rows of them all, one after the other.
     std::vector<SDL_Rect> parts;
-    long rows = 0, covered = 0;
+    int rows = 0;
     for (const SDL_Rect& piece : pieces) {
         SDL_Rect part;
         if (!SDL_IntersectRect(&piece, &box, &part)) continue;
         parts.push_back(part);
         rows += part.h;
-        covered += static_cast<long>(part.w) * part.h;
     }
     if (parts.empty()) return;
 
@@ -336,10 +337,10 @@ void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const P
             if (first >= to) break;
         }
     };
-    if (workers && covered >= kWorthSharing)
-        workers->forEachBand(0, static_cast<int>(rows), drawRows);
+    if (workers && areaOf(parts) >= kWorthSharing)
+        workers->forEachBand(0, rows, drawRows);
     else
-        drawRows(0, static_cast<int>(rows));
+        drawRows(0, rows);
 }
 
 }  // namespace tilltime::sdl

@@ -37,6 +37,7 @@ struct Placement {
     float width = 0, height = 0;
     float angle = 0;
     bool flipX = false, flipY = false;
+    friend bool operator==(const Placement&, const Placement&) = default;
 };
 
 // Draws `picture` over a kPixelFormat `target`, within its clip rectangle, blended by its
