@@ -16,8 +16,8 @@ namespace {
 // lies under them.
 constexpr int kBigPicture = 200 * 200;
 
-// Threads besides the painter's that draw rows of big turning pictures with it: more would
-// take cores a player's machine has other work for.
+// Threads besides the painter's that draw bands of a frame's rows with it: more would take
+// cores a player's machine has other work for.
 constexpr int kMostHelpers = 3;
 
 // Changed areas that make a veiled beginning worth keeping when it is drawn again there: a
@@ -165,6 +165,8 @@ bool SdlPainter::setClip(int clip, const DrawList& list) {
     if (whole) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         if (target_) SDL_SetClipRect(target_, nullptr);
+        clipRect_ = target_ ? SDL_Rect{0, 0, target_->w, target_->h}
+                            : SDL_Rect{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
         return true;
     }
     SDL_Rect area =
@@ -188,6 +190,12 @@ void SdlPainter::beforeBlit() {
     landRendererDrawing();
 }
 
+void SdlPainter::finishDrawing() {
+    drawWaitingStraight();
+    landRendererDrawing();
+    queue_.drawOnto(target_, queue_.worthSharing() ? helpers() : nullptr);
+}
+
 void SdlPainter::landRendererDrawing() {
     if (!rendererPending_) return;
     drawWaitingStraight();
@@ -200,8 +208,8 @@ void SdlPainter::landRendererDrawing() {
 
 void SdlPainter::drawWaitingStraight() {
     if (!waiting_.picture) return;
-    drawTransformed(target_, *waiting_.picture, waiting_.at, bytesOf(waiting_.color), helpers(),
-                    waiting_.pieces);
+    queue_.transformed(std::move(waiting_.picture), waiting_.at, bytesOf(waiting_.color),
+                       std::move(waiting_.pieces));
     waiting_.picture.reset();
     waiting_.pieces.clear();
 }
@@ -219,11 +227,11 @@ void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Ve
             };
             const SDL_Color& c = *p.plain;
             beforeBlit();
-            sdl::fillRect(target_,
-                          {static_cast<int>(std::round(center.x - w / 2)),
-                           static_cast<int>(std::round(center.y - h / 2)), iw, ih},
-                          {times(c.r, color.r), times(c.g, color.g), times(c.b, color.b),
-                           times(c.a, color.a)});
+            queue_.fill({static_cast<int>(std::round(center.x - w / 2)),
+                         static_cast<int>(std::round(center.y - h / 2)), iw, ih},
+                        {times(c.r, color.r), times(c.g, color.g), times(c.b, color.b),
+                         times(c.a, color.a)},
+                        clipRect_);
             return;
         }
         // Sizes and turns that change from frame to frame are drawn straight from the
@@ -231,26 +239,25 @@ void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Ve
         const bool direct = size.x * 2 >= sw && size.y * 2 >= sh;
         auto drawDirect = [&] { return drawStraight(p, source, center, size, angle, flip, color); };
         if (angle == 0 && flip == SDL_FLIP_NONE) {
-            if (SDL_Surface* s = tinted(p, color, source, iw, ih, direct)) {
+            if (const Copy* copy = tinted(p, color, source, iw, ih, direct)) {
                 beforeBlit();
-                SDL_Rect dst{static_cast<int>(std::round(center.x - w / 2)),
-                             static_cast<int>(std::round(center.y - h / 2)), iw, ih};
+                const int x = static_cast<int>(std::round(center.x - w / 2)),
+                          y = static_cast<int>(std::round(center.y - h / 2));
                 // A copy at its own size is blitted in part; a resized one is that part already.
                 const SDL_Rect* part = iw == sw && ih == sh ? source : nullptr;
-                SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-                SDL_GetSurfaceBlendMode(s, &mode);
-                if (mode == SDL_BLENDMODE_NONE)
-                    copyRows(s, part, target_, dst.x, dst.y);
+                if (copy->rows)
+                    queue_.copy(copy->rows, part, x, y, clipRect_);
                 else
-                    SDL_BlitSurface(s, part, target_, &dst);
+                    queue_.blit(copy->runs, part, x, y, clipRect_);
                 return;
             }
             if (direct && drawDirect()) return;
-        } else if (SDL_Surface* s = turned(p, color, source, iw, ih, angle, flip)) {
+        } else if (const Copy* copy = turned(p, color, source, iw, ih, angle, flip)) {
             beforeBlit();
-            SDL_Rect dst{static_cast<int>(std::round(center.x - s->w / 2.0f)),
-                         static_cast<int>(std::round(center.y - s->h / 2.0f)), s->w, s->h};
-            SDL_BlitSurface(s, nullptr, target_, &dst);
+            const RunPicture& runs = *copy->runs;
+            queue_.blit(copy->runs, nullptr,
+                        static_cast<int>(std::round(center.x - runs.width() / 2.0f)),
+                        static_cast<int>(std::round(center.y - runs.height() / 2.0f)), clipRect_);
             return;
         } else if (direct && drawDirect()) {
             return;
@@ -258,6 +265,7 @@ void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Ve
     }
     SDL_Texture* t = textureOf(p);
     if (!t) return;
+    finishDrawing();  // what is queued lands under what the renderer draws
     SDL_SetTextureColorMod(t, channel(color.r), channel(color.g), channel(color.b));
     SDL_SetTextureAlphaMod(t, channel(color.a));
     if (angle == 0 && flip == SDL_FLIP_NONE && outputScale_ == 1) {
@@ -294,8 +302,7 @@ void SdlPainter::drawSampled(std::shared_ptr<const SampledPicture> sampled, Vec2
                        angle,
                        (flip & SDL_FLIP_HORIZONTAL) != 0,
                        (flip & SDL_FLIP_VERTICAL) != 0};
-    SDL_Rect clip;
-    SDL_GetClipRect(target_, &clip);
+    const SDL_Rect clip = clipRect_;
     // The same drawing in another area of the frame, with nothing drawn since: one more piece.
     const bool same = waiting_.picture == sampled && !rendererPending_ && waiting_.at == at &&
                       sameBytes(waiting_.color, color);
@@ -348,10 +355,9 @@ void SdlPainter::fillRect(const DrawCommand& c) {
                           std::round(c.size.y)};
         if (target_) {
             beforeBlit();
-            sdl::fillRect(target_,
-                          {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
-                           static_cast<int>(r.h)},
-                          col);
+            queue_.fill({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                         static_cast<int>(r.h)},
+                        col, clipRect_);
             return;
         }
         SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
@@ -361,7 +367,7 @@ void SdlPainter::fillRect(const DrawCommand& c) {
     }
     if (target_) {
         beforeBlit();
-        sdl::fillTurnedRect(target_, c.center.x, c.center.y, c.size.x, c.size.y, c.angle, col);
+        queue_.fillTurned(c.center.x, c.center.y, c.size.x, c.size.y, c.angle, col, clipRect_);
         return;
     }
     const float rad = c.angle * std::numbers::pi_v<float> / 180.0f;
@@ -512,7 +518,7 @@ void SdlPainter::paintTarget(const DrawList& list) {
         drawWhole(list);
     else
         drawAreas(list, changed);
-    drawWaitingStraight();
+    finishDrawing();
     keepAfter_ = 0;
     std::swap(straightBefore_, drawnStraight_);
     if (!last_) last_.emplace();
@@ -561,7 +567,7 @@ std::size_t SdlPainter::drawBottom(const DrawList& list, std::optional<std::size
                                    const SDL_Rect& drawn) {
     if (keptShown_ > cover.value_or(0)) {
         auto copyBack = [&](const SDL_Rect& piece) {
-            copyRows(kept_->pixels.get(), &piece, target_, piece.x, piece.y);
+            queue_.copy(kept_->pixels, &piece, piece.x, piece.y, clipRect_);
         };
         if (const SDL_Rect* hider = hiderOver(keptShown_ - 1, drawn))
             forEachPieceAround(drawn, *hider, copyBack);
@@ -575,7 +581,7 @@ std::size_t SdlPainter::drawBottom(const DrawList& list, std::optional<std::size
 
 void SdlPainter::fillBackground(const DrawList& list, const SDL_Rect& drawn) {
     const Color& bg = list.background;
-    sdl::fillRect(target_, drawn, {channel(bg.r), channel(bg.g), channel(bg.b), 255});
+    queue_.fill(drawn, {channel(bg.r), channel(bg.g), channel(bg.b), 255}, clipRect_);
 }
 
 void SdlPainter::drawFromTheBottom(const DrawList& list, std::optional<std::size_t> cover,

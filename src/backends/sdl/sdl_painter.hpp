@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backends/sdl/queued_drawing.hpp"
 #include "backends/sdl/sdl_handles.hpp"
 #include "backends/sdl/surface_source.hpp"
 #include "backends/sdl/transformed_blit.hpp"
@@ -19,14 +20,14 @@ namespace tilltime::sdl {
 // tints it as it is drawn.
 //
 // Given the surface a software renderer draws into, pictures drawn unturned and unmirrored are
-// blitted straight onto it from run-length encoded copies, tinted and resized (smoothly) in
-// advance: several times faster than the renderer's blending, which has no run-length path
-// and slow ones for tints and sizes. Pictures whose size or turn keeps changing are drawn
+// blitted straight onto it from copies kept as runs (see-through pixels skipped, opaque ones
+// copied), tinted and resized (smoothly) in advance: several times faster than the renderer's
+// blending, which has no run-length path and slow ones for tints and sizes. Pictures whose size or turn keeps changing are drawn
 // straight from the picture. Each frame is drawn only where it differs from the last; and when
 // frame after frame begins with the same drawing under a veil over the whole view (a panel's
 // dimmed screen), what that beginning drew is kept and copied back in, and mended where a
-// little of it changes. What a panel's opaque inside hides is not drawn under it. Big pictures
-// drawn straight share their rows with helper threads.
+// little of it changes. What a panel's opaque inside hides is not drawn under it. What a frame
+// draws is queued as it is worked out, then drawn in bands of rows shared with helper threads.
 class SdlPainter : public Painter {
   public:
     SdlPainter(SDL_Renderer* renderer, SurfaceSource& source, SDL_Surface* target = nullptr);
@@ -56,14 +57,16 @@ class SdlPainter : public Painter {
   private:
     // A copy of a picture ready for blits: tinted, and resized, or turned and mirrored. A
     // turned copy is made once the same turn is drawn in two frames running, so that a picture
-    // turning all the time is not copied afresh every frame: until then `surface` is empty.
+    // turning all the time is not copied afresh every frame: until then it is not made.
     struct Copy {
         Color color;
         int width = 0, height = 0;  // the size it shows at, or the picture's own size
         SDL_Rect part{};            // of the picture, when resized or turned
         float angle = 0;
         int flip = SDL_FLIP_NONE;
-        SurfacePtr surface;
+        SharedSurface rows;                      // an opaque copy, copied in rows
+        std::shared_ptr<const RunPicture> runs;  // any other, blended run by run
+        bool made() const { return rows || runs; }
         std::int64_t used = 0;   // the painted frame it was last drawn in
         std::int64_t since = 0;  // the first of the frames running it has been drawn in
     };
@@ -111,16 +114,16 @@ class SdlPainter : public Painter {
     // The plain picture, made again when it was let go; nullptr when it cannot be made.
     SDL_Surface* whiteOf(Picture& p);
     SDL_Texture* textureOf(Picture& p);
-    // A run-length encoded copy for blits, tinted, and resized to width x height (of `part`,
+    // A copy for blits, tinted, and resized to width x height (of `part`,
     // when given) unless that is its own size. With `waitForRepeat`, a picture drawn at another
     // size last frame gets its resized copy only once the same size is asked for in two frames
     // running: nullptr until then.
-    SDL_Surface* tinted(Picture& p, Color color, const SDL_Rect* part, int width, int height,
-                        bool waitForRepeat);
+    const Copy* tinted(Picture& p, Color color, const SDL_Rect* part, int width, int height,
+                       bool waitForRepeat);
     // A tinted copy of the picture (or its `part`) at width x height, turned by `angle` and
     // mirrored by `flip`; nullptr until the same turn has been asked for in two frames running.
-    SDL_Surface* turned(Picture& p, Color color, const SDL_Rect* part, int width, int height,
-                        float angle, int flip);
+    const Copy* turned(Picture& p, Color color, const SDL_Rect* part, int width, int height,
+                       float angle, int flip);
     // The picture (or its `part`) ready to be drawn at any size and turn.
     std::shared_ptr<const SampledPicture> sampledOf(Picture& p, const SDL_Rect* part);
     // Marks the copy drawn in this frame; whether it was drawn in the frames before without a
@@ -154,8 +157,7 @@ class SdlPainter : public Painter {
     // cannot be had.
     bool drawStraight(Picture& p, const SDL_Rect* source, Vec2 center, Vec2 size, float angle,
                       int flip, Color color);
-    // The threads that share big drawings straight from the picture, started when first
-    // needed.
+    // The threads that share the drawing of big frames, started when first needed.
     RowWorkers* helpers();
     // Draws one command of the list, within the clip set.
     void drawOne(const DrawList& list, const DrawCommand& c);
@@ -164,6 +166,8 @@ class SdlPainter : public Painter {
     // Lets a drawing straight from the picture that waits for more pieces, and queued renderer
     // drawing, land before a blit onto the same surface.
     void beforeBlit();
+    // Draws what is queued onto the target: before the renderer draws onto it, or it is read.
+    void finishDrawing();
     // Lets queued renderer drawing land, within the clip it was queued in (after the straight
     // drawing that waits, which comes before it).
     void landRendererDrawing();
@@ -235,7 +239,7 @@ class SdlPainter : public Painter {
     // What the beginning of frames drew, up to a veil over the whole view, when frames keep
     // beginning alike: copied back in, in place of drawing those commands again.
     struct KeptBeginning {
-        SurfacePtr pixels;
+        SharedSurface pixels;
         DrawList list;  // the frame it was kept from
         std::size_t count = 0;
         std::int64_t used = 0;
@@ -282,6 +286,7 @@ class SdlPainter : public Painter {
     std::vector<Hider> hiders_;
     std::vector<std::optional<SDL_Rect>> bounds_;  // of the list being painted
     std::unique_ptr<RowWorkers> workers_;
+    QueuedDrawing queue_;        // what this frame draws onto the target, not drawn yet
     std::size_t keptShown_ = 0;  // of this frame's commands, shown by the kept beginning
     std::size_t keepAfter_ = 0;  // this frame's beginning is kept once this many are drawn
     std::vector<Picture> sprites_;
@@ -293,7 +298,7 @@ class SdlPainter : public Painter {
     float outputScale_ = 1;    // output pixels per reference pixel, when above 1
     float picturesScale_ = 1;  // the scale the sprites' pictures were made for
     int clip_ = -1;
-    SDL_Rect clipRect_{};
+    SDL_Rect clipRect_{};  // drawn within, set with clip_
     bool clipEmpty_ = false;
     bool rendererPending_ = false;  // renderer drawing not yet done on the target
 };

@@ -44,8 +44,8 @@ SdlPainter::Copy& SdlPainter::copyFor(Picture& p, Color color, const SDL_Rect& p
     return made;
 }
 
-SDL_Surface* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, int width,
-                                int height, bool waitForRepeat) {
+const SdlPainter::Copy* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, int width,
+                                           int height, bool waitForRepeat) {
     // At its own size a copy serves every part of the picture; resized, only its own part.
     const bool resized =
         width != (part ? part->w : p.width) || height != (part ? part->h : p.height);
@@ -54,7 +54,7 @@ SDL_Surface* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, i
     if (!resized) width = p.width, height = p.height;
     Copy& copy = copyFor(p, color, from, width, height, 0, SDL_FLIP_NONE);
     const bool seenLastFrame = seenBefore(copy);
-    if (copy.surface) return copy.surface.get();
+    if (copy.made()) return &copy;
     // A picture changing size (another size of it was drawn last frame) is drawn straight
     // from it, until it keeps a size: it would be copied afresh every frame.
     const auto resizing = [&] {
@@ -77,22 +77,22 @@ SDL_Surface* SdlPainter::tinted(Picture& p, Color color, const SDL_Rect* part, i
         if (!sized) return nullptr;
         base = sized.get();
     }
-    copy.surface = tintedCopy(base, bytesOf(color));
-    // A backdrop without a see-through pixel is copied in rows (copyRows), not blended run by
-    // run.
-    if (copy.surface && p.opaque && channel(color.a) == 255) {
-        SDL_SetSurfaceRLE(copy.surface.get(), 0);
-        SDL_SetSurfaceBlendMode(copy.surface.get(), SDL_BLENDMODE_NONE);
-    }
-    return copy.surface.get();
+    SurfacePtr made = tintedCopy(base, bytesOf(color));
+    if (!made) return nullptr;
+    // A backdrop without a see-through pixel is copied in rows, not blended run by run.
+    if (p.opaque && channel(color.a) == 255)
+        copy.rows = shared(std::move(made));
+    else
+        copy.runs = std::make_shared<const RunPicture>(made.get());
+    return &copy;
 }
 
-SDL_Surface* SdlPainter::turned(Picture& p, Color color, const SDL_Rect* part, int width,
-                                int height, float angle, int flip) {
+const SdlPainter::Copy* SdlPainter::turned(Picture& p, Color color, const SDL_Rect* part, int width,
+                                           int height, float angle, int flip) {
     const SDL_Rect from = part ? *part : SDL_Rect{0, 0, p.width, p.height};
     Copy& copy = copyFor(p, color, from, width, height, angle, flip);
     const bool seenLastFrame = seenBefore(copy);
-    if (copy.surface || !seenLastFrame) return copy.surface.get();
+    if (copy.made() || !seenLastFrame) return copy.made() ? &copy : nullptr;
     SDL_Surface* white = whiteOf(p);
     if (!white) return nullptr;
     SurfacePtr cut = cropped(white, from);
@@ -101,9 +101,11 @@ SDL_Surface* SdlPainter::turned(Picture& p, Color color, const SDL_Rect* part, i
     SurfacePtr turnedOver = turnedCopy(sized.get(), angle, (flip & SDL_FLIP_HORIZONTAL) != 0,
                                        (flip & SDL_FLIP_VERTICAL) != 0);
     if (!turnedOver) return nullptr;
-    copy.surface = tintedCopy(turnedOver.get(), bytesOf(color));
-    if (copy.surface) ++turnedCopiesMade_;
-    return copy.surface.get();
+    SurfacePtr made = tintedCopy(turnedOver.get(), bytesOf(color));
+    if (!made) return nullptr;
+    copy.runs = std::make_shared<const RunPicture>(made.get());
+    ++turnedCopiesMade_;
+    return &copy;
 }
 
 std::shared_ptr<const SampledPicture> SdlPainter::togetherOf(TextPictures& t, Color outline,
@@ -177,7 +179,7 @@ void SdlPainter::forgetOldPictures() {
         const Copy* last = nullptr;
         if (p.opaque && !p.holdsWhite && source_.has(p.sprite))
             for (const Copy& c : p.copies)
-                if (c.surface && (!last || c.used > last->used)) last = &c;
+                if (c.made() && (!last || c.used > last->used)) last = &c;
         const bool showing = p.sprite >= 0 && shown[static_cast<std::size_t>(p.sprite)];
         std::vector<Copy> kept;
         for (Copy& c : p.copies)

@@ -54,7 +54,7 @@ std::size_t SdlPainter::keptBeginningOf(const DrawList& list, std::vector<SDL_Re
         clip_ = -2;
         setClip(-1, list);
         drawFromTheBottom(list, cover, area, &area, kept_->count);
-        beforeBlit();
+        finishDrawing();
         copyRows(target_, &area, kept_->pixels.get(), area.x, area.y);
         addDisjoint(changed, area, 0);
     }
@@ -81,13 +81,13 @@ std::size_t SdlPainter::beginningToKeep(const DrawList& list) {
 }
 
 void SdlPainter::keepBeginning(const DrawList& list) {
-    beforeBlit();  // what the renderer has queued lands first
+    finishDrawing();  // what is queued lands first
     if (!kept_) kept_.emplace();
     SDL_Surface* kept = kept_->pixels.get();
     if (!kept || kept->w != target_->w || kept->h != target_->h ||
         kept->format->format != target_->format->format) {
-        kept_->pixels.reset(
-            SDL_CreateRGBSurfaceWithFormat(0, target_->w, target_->h, 32, target_->format->format));
+        kept_->pixels = shared(SurfacePtr(SDL_CreateRGBSurfaceWithFormat(
+            0, target_->w, target_->h, 32, target_->format->format)));
         kept = kept_->pixels.get();
         if (!kept) {
             kept_.reset();

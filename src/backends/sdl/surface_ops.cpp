@@ -15,6 +15,12 @@ Uint32* row(SDL_Surface* s, int y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
 }
 
+// Cuts `area` to the surface; false when nothing of it is left.
+bool withinSurface(SDL_Surface* s, SDL_Rect& area) {
+    const SDL_Rect all{0, 0, s->w, s->h};
+    return SDL_IntersectRect(&area, &all, &area);
+}
+
 void premultiply(SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
         Uint32* p = row(s, y);
@@ -158,7 +164,6 @@ SurfacePtr tintedCopy(SDL_Surface* white, SDL_Color color) {
         }
     }
     SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceRLE(out.get(), 1);
     return out;
 }
 
@@ -202,10 +207,23 @@ SurfacePtr fillOverOutline(SDL_Surface* outline, SDL_Color outlineTint, SDL_Surf
     return out;
 }
 
-void fillRect(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
-    SDL_Rect clip, area;
+namespace {
+
+SDL_Rect clipOf(SDL_Surface* surface) {
+    SDL_Rect clip;
     SDL_GetClipRect(surface, &clip);
-    if (!SDL_IntersectRect(&rect, &clip, &area)) return;
+    return clip;
+}
+
+}  // namespace
+
+void fillRect(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
+    fillRect(surface, rect, color, clipOf(surface));
+}
+
+void fillRect(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color, const SDL_Rect& clip) {
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&rect, &clip, &area) || !withinSurface(surface, area)) return;
     const Uint32 a = color.a;
     if (a == 0) return;
     if (a == 255) {
@@ -253,15 +271,19 @@ void fillRect(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
 }
 
 void copyRows(SDL_Surface* from, const SDL_Rect* part, SDL_Surface* to, int x, int y) {
+    copyRows(from, part, to, x, y, clipOf(to));
+}
+
+void copyRows(SDL_Surface* from, const SDL_Rect* part, SDL_Surface* to, int x, int y,
+              const SDL_Rect& clip) {
     const SDL_Rect whole{0, 0, from->w, from->h};
     SDL_Rect source;
     if (!SDL_IntersectRect(part ? part : &whole, &whole, &source)) return;
     // Where the part lands, cut to the clip; the source cut alike.
     const SDL_Rect landing{x + source.x - (part ? part->x : 0), y + source.y - (part ? part->y : 0),
                            source.w, source.h};
-    SDL_Rect clip, area;
-    SDL_GetClipRect(to, &clip);
-    if (!SDL_IntersectRect(&landing, &clip, &area)) return;
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&landing, &clip, &area) || !withinSurface(to, area)) return;
     const int fromX = source.x + area.x - landing.x, fromY = source.y + area.y - landing.y;
     const auto bytes = static_cast<std::size_t>(area.w) * sizeof(Uint32);
     for (int r = 0; r < area.h; ++r)
@@ -270,6 +292,11 @@ void copyRows(SDL_Surface* from, const SDL_Rect* part, SDL_Surface* to, int x, i
 
 void fillTurnedRect(SDL_Surface* surface, float centerX, float centerY, float width, float height,
                     float angle, SDL_Color color) {
+    fillTurnedRect(surface, centerX, centerY, width, height, angle, color, clipOf(surface));
+}
+
+void fillTurnedRect(SDL_Surface* surface, float centerX, float centerY, float width, float height,
+                    float angle, SDL_Color color, const SDL_Rect& clip) {
     if (color.a == 0 || width <= 0 || height <= 0) return;
     const double turn = angle * std::numbers::pi / 180;
     const double c = std::cos(turn), s = std::sin(turn);
@@ -298,7 +325,7 @@ void fillTurnedRect(SDL_Surface* surface, float centerX, float centerY, float wi
         if (hi < lo) continue;
         const int first = static_cast<int>(std::ceil(centerX + lo - 0.5));
         const int last = static_cast<int>(std::floor(centerX + hi - 0.5));
-        if (last >= first) fillRect(surface, {first, y, last - first + 1, 1}, color);
+        if (last >= first) fillRect(surface, {first, y, last - first + 1, 1}, color, clip);
     }
 }
 

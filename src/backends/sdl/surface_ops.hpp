@@ -20,7 +20,7 @@ SurfacePtr cropped(SDL_Surface* source, const SDL_Rect& part);
 SurfacePtr turnedCopy(SDL_Surface* source, float angle, bool flipX, bool flipY);
 
 // A copy of a kPixelFormat picture with its colour and alpha multiplied by `color` (0 to 255
-// a channel), run-length encoded for blits.
+// a channel).
 SurfacePtr tintedCopy(SDL_Surface* white, SDL_Color color);
 
 // A picture of `fill` tinted by `fillTint` laid over `outline` tinted by `outlineTint`, its top
@@ -32,16 +32,22 @@ SurfacePtr fillOverOutline(SDL_Surface* outline, SDL_Color outlineTint, SDL_Surf
 // there by the colour's alpha. Plain stores, unlike SDL_FillRect's streaming ones, so the
 // picture stays in the cache for the drawing that follows.
 void fillRect(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color);
+// The same within `clip` in place of the surface's clip rectangle.
+void fillRect(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color, const SDL_Rect& clip);
 
 // Copies `from` (or its `part`) onto `to` with its top left at (x, y), within `to`'s clip:
 // both kPixelFormat, every pixel as it is. Plain stores, unlike SDL's streaming ones, so the
 // picture stays in the cache for the drawing that follows.
 void copyRows(SDL_Surface* from, const SDL_Rect* part, SDL_Surface* to, int x, int y);
+void copyRows(SDL_Surface* from, const SDL_Rect* part, SDL_Surface* to, int x, int y,
+              const SDL_Rect& clip);
 
 // Fills a rectangle `width` x `height` about (`centerX`, `centerY`), turned `angle` degrees
 // (clockwise on the screen), as fillRect does: the pixels whose centres lie within it.
 void fillTurnedRect(SDL_Surface* surface, float centerX, float centerY, float width, float height,
                     float angle, SDL_Color color);
+void fillTurnedRect(SDL_Surface* surface, float centerX, float centerY, float width, float height,
+                    float angle, SDL_Color color, const SDL_Rect& clip);
 
 // A large rectangle of a kPixelFormat picture where every pixel is opaque, about its middle
 // (a panel's inside, within its rounded corners and its shadow); empty when there is none.

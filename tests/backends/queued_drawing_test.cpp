@@ -1,0 +1,173 @@
+// A frame's drawings queued, then drawn in bands of rows shared with helper threads; and the
+// run-by-run copies of pictures they blit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "backends/sdl/queued_drawing.hpp"
+#include "backends/sdl/surface_ops.hpp"
+
+namespace tilltime::test {
+namespace {
+
+Uint32& pixel(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
+}
+
+std::uint32_t nextRandom(std::uint32_t& seed) {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+}
+
+sdl::SurfacePtr surface(int w, int h) {
+    return sdl::SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, sdl::kPixelFormat));
+}
+
+sdl::SurfacePtr noisyTarget(int w, int h, std::uint32_t seed) {
+    sdl::SurfacePtr s = surface(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pixel(s.get(), x, y) = 0xff000000u | nextRandom(seed);
+    return s;
+}
+
+// Noise in runs: see-through, opaque and in between, each a few pixels long, as in a picture
+// with soft edges.
+sdl::SurfacePtr runsOfNoise(int w, int h, std::uint32_t seed) {
+    sdl::SurfacePtr s = surface(w, h);
+    for (int y = 0; y < h; ++y) {
+        Uint32 alpha = 0;
+        for (int x = 0; x < w; ++x) {
+            if (nextRandom(seed) % 5 == 0) {
+                const Uint32 kind = nextRandom(seed) % 3;
+                alpha = kind == 0 ? 0 : kind == 1 ? 255 : 1 + nextRandom(seed) % 254;
+            }
+            pixel(s.get(), x, y) = alpha << 24 | (nextRandom(seed) & 0xffffff);
+        }
+    }
+    return s;
+}
+
+int pixelsDiffering(SDL_Surface* a, SDL_Surface* b) {
+    int n = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) n += pixel(a, x, y) != pixel(b, x, y);
+    return n;
+}
+
+bool inside(const SDL_Rect& r, int x, int y) {
+    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+}
+
+// Each pixel the blit reaches is the picture's over what was there by its alpha, within a step
+// of the exact blend in every channel; none beyond the part and the clip changes.
+TEST(RunPicture, ABlitIsThePictureOverWhatWasThereWithinAStepAndOnlyWithinTheClip) {
+    const sdl::SurfacePtr picture = runsOfNoise(90, 40, 3);
+    const sdl::RunPicture runs(picture.get());
+    const sdl::SurfacePtr target = noisyTarget(120, 60, 8);
+    const sdl::SurfacePtr before(SDL_DuplicateSurface(target.get()));
+    const SDL_Rect part{7, 3, 70, 30}, clip{15, 9, 80, 40};
+    const int x = 12, y = 6;  // where the part's top left lands
+    runs.blit(target.get(), &part, x, y, clip);
+    const SDL_Rect landed{x, y, part.w, part.h};
+    int blended = 0;
+    for (int ty = 0; ty < target->h; ++ty)
+        for (int tx = 0; tx < target->w; ++tx) {
+            const Uint32 was = pixel(before.get(), tx, ty), now = pixel(target.get(), tx, ty);
+            if (!inside(landed, tx, ty) || !inside(clip, tx, ty)) {
+                ASSERT_EQ(now, was) << tx << "," << ty;
+                continue;
+            }
+            const Uint32 p = pixel(picture.get(), tx - x + part.x, ty - y + part.y);
+            const Uint32 a = p >> 24;
+            for (const int shift : {0, 8, 16}) {
+                const double want =
+                    (((p >> shift) & 0xff) * a + ((was >> shift) & 0xff) * (255.0 - a)) / 255;
+                ASSERT_NEAR(static_cast<double>((now >> shift) & 0xff), want, 1.0)
+                    << tx << "," << ty << " alpha " << a;
+            }
+            blended += a > 0 && a < 255;
+        }
+    EXPECT_GT(blended, 500);  // the blended runs were met, not only copies and gaps
+}
+
+// However the clip cuts it (across runs, at a picture's edges, beyond the target), a blit
+// leaves within the clip the pixels of a blit of the whole, and nothing outside it.
+TEST(RunPicture, ClippedAnywhereItLeavesThePixelsOfAWholeBlitWithinTheClip) {
+    const sdl::SurfacePtr picture = runsOfNoise(70, 50, 21);
+    const sdl::RunPicture runs(picture.get());
+    const sdl::SurfacePtr whole = noisyTarget(100, 80, 2);
+    const SDL_Rect all{0, 0, 100, 80};
+    runs.blit(whole.get(), nullptr, -5, 20, all);  // half a row and more beyond the edges
+    const SDL_Rect clips[] = {{0, 0, 100, 80},  {10, 25, 1, 1},    {3, 30, 40, 7},
+                              {30, 21, 17, 60}, {-20, 50, 300, 9}, {64, 0, 5, 80}};
+    for (const SDL_Rect& clip : clips) {
+        SCOPED_TRACE(std::to_string(clip.x) + "," + std::to_string(clip.y) + " " +
+                     std::to_string(clip.w) + "x" + std::to_string(clip.h));
+        const sdl::SurfacePtr cut = noisyTarget(100, 80, 2);
+        const sdl::SurfacePtr untouched = noisyTarget(100, 80, 2);
+        runs.blit(cut.get(), nullptr, -5, 20, clip);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 100; ++x)
+                ASSERT_EQ(pixel(cut.get(), x, y),
+                          pixel(inside(clip, x, y) ? whole.get() : untouched.get(), x, y))
+                    << x << "," << y;
+    }
+}
+
+// A queue of every kind of drawing, overlapping one another and clipped, drawn in bands shared
+// with helpers leaves the pixels of the same drawings made one after the other on one thread;
+// and what they draw from is held by the queue until it is drawn.
+TEST(QueuedDrawing, DrawnInBandsOnHelpersItLeavesThePixelsOfTheDrawingsMadeInTurn) {
+    const sdl::SurfacePtr backdrop = noisyTarget(400, 300, 4);
+    const sdl::SurfacePtr noise = runsOfNoise(260, 180, 9);
+    const SDL_Rect view{0, 0, 640, 360}, left{0, 0, 330, 360}, middle{100, 40, 400, 260};
+    const SDL_Rect part{30, 20, 300, 200}, cutOut{40, 30, 200, 120};
+    const sdl::Placement turned{320, 180, 380, 260, 23.5f, false, true};
+    const SDL_Color tint{250, 210, 160, 220};
+    const std::vector<SDL_Rect> pieces = {
+        {0, 0, 640, 100}, {0, 100, 200, 260}, {400, 150, 240, 210}};
+
+    // In turn, straight onto the target.
+    const sdl::SurfacePtr inTurn = noisyTarget(640, 360, 1);
+    {
+        const sdl::SampledPicture sampled(noise.get(), cutOut);
+        const sdl::RunPicture runs(noise.get());
+        sdl::fillRect(inTurn.get(), {-10, 50, 500, 200}, {20, 40, 200, 255}, left);
+        sdl::copyRows(backdrop.get(), &part, inTurn.get(), 200, 100, middle);
+        sdl::fillRect(inTurn.get(), {0, 0, 640, 360}, {0, 0, 0, 140}, view);
+        runs.blit(inTurn.get(), nullptr, 250, 90, middle);
+        sdl::drawTransformed(inTurn.get(), sampled, turned, tint, nullptr, pieces);
+        sdl::fillTurnedRect(inTurn.get(), 300, 200, 260, 40, -31, {255, 200, 0, 180}, view);
+        runs.blit(inTurn.get(), &cutOut, 420, 10, left);
+    }
+
+    for (const int helpers : {0, 3}) {
+        SCOPED_TRACE(std::to_string(helpers) + " helpers");
+        sdl::RowWorkers workers(helpers);
+        sdl::QueuedDrawing queue;
+        {
+            sdl::SharedSurface copied =
+                sdl::shared(sdl::SurfacePtr(SDL_DuplicateSurface(backdrop.get())));
+            auto sampled = std::make_shared<const sdl::SampledPicture>(noise.get(), cutOut);
+            auto runs = std::make_shared<const sdl::RunPicture>(noise.get());
+            queue.fill({-10, 50, 500, 200}, {20, 40, 200, 255}, left);
+            queue.copy(copied, &part, 200, 100, middle);
+            queue.fill({0, 0, 640, 360}, {0, 0, 0, 140}, view);
+            queue.blit(runs, nullptr, 250, 90, middle);
+            queue.transformed(sampled, turned, tint, pieces);
+            queue.fillTurned(300, 200, 260, 40, -31, {255, 200, 0, 180}, view);
+            queue.blit(runs, &cutOut, 420, 10, left);
+        }  // the queue's are the last holds on what it draws from
+        EXPECT_TRUE(queue.worthSharing());
+        const sdl::SurfacePtr banded = noisyTarget(640, 360, 1);
+        queue.drawOnto(banded.get(), &workers);
+        EXPECT_EQ(pixelsDiffering(banded.get(), inTurn.get()), 0);
+        EXPECT_TRUE(queue.empty());
+    }
+}
+
+}  // namespace
+}  // namespace tilltime::test
