@@ -11,9 +11,11 @@ namespace tilltime::sdl {
 
 namespace {
 
-// Pixels a frame's drawings change, summed, that make sharing them with helper threads worth
-// waking the threads.
-constexpr long kWorthSharing = 200L * 200;
+// What a pixel of each kind of drawing costs, roughly, in quarters of a blended pixel.
+constexpr long kCopied = 1, kBlended = 4, kSampled = 16;
+// The cost of a frame's drawings, summed, that makes sharing them with helper threads worth
+// waking the threads: 40,000 pixels blended.
+constexpr long kWorthSharing = 40'000 * kBlended;
 
 SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect both;
@@ -30,18 +32,19 @@ SDL_Rect landing(int w, int h, const SDL_Rect* part, int x, int y) {
 
 }  // namespace
 
-QueuedDrawing::Drawing& QueuedDrawing::add(Kind kind, const SDL_Rect& clip, const SDL_Rect& reach) {
+QueuedDrawing::Drawing& QueuedDrawing::add(Kind kind, const SDL_Rect& clip, const SDL_Rect& reach,
+                                           long cost) {
     Drawing& d = queue_.emplace_back();
     d.kind = kind;
     d.clip = clip;
     d.reach = cut(reach, clip);
-    pixels_ += static_cast<long>(d.reach.w) * d.reach.h;
+    cost_ += static_cast<long>(d.reach.w) * d.reach.h * cost;
     return d;
 }
 
 void QueuedDrawing::fill(const SDL_Rect& rect, SDL_Color color, const SDL_Rect& clip) {
     if (color.a == 0) return;
-    Drawing& d = add(Kind::Fill, clip, rect);
+    Drawing& d = add(Kind::Fill, clip, rect, color.a == 255 ? kCopied : kBlended);
     d.rect = rect;
     d.color = color;
 }
@@ -58,7 +61,7 @@ void QueuedDrawing::fillTurned(float centerX, float centerY, float width, float 
     const int y0 = static_cast<int>(std::floor(centerY - reachY)) - 1;
     const int x1 = static_cast<int>(std::ceil(centerX + reachX)) + 1;
     const int y1 = static_cast<int>(std::ceil(centerY + reachY)) + 1;
-    Drawing& d = add(Kind::FillTurned, clip, {x0, y0, x1 - x0, y1 - y0});
+    Drawing& d = add(Kind::FillTurned, clip, {x0, y0, x1 - x0, y1 - y0}, kBlended);
     d.centerX = centerX;
     d.centerY = centerY;
     d.width = width;
@@ -70,7 +73,7 @@ void QueuedDrawing::fillTurned(float centerX, float centerY, float width, float 
 void QueuedDrawing::copy(SharedSurface from, const SDL_Rect* part, int x, int y,
                          const SDL_Rect& clip) {
     if (!from) return;
-    Drawing& d = add(Kind::Copy, clip, landing(from->w, from->h, part, x, y));
+    Drawing& d = add(Kind::Copy, clip, landing(from->w, from->h, part, x, y), kCopied);
     d.surface = std::move(from);
     d.hasPart = part != nullptr;
     if (part) d.rect = *part;
@@ -81,7 +84,8 @@ void QueuedDrawing::copy(SharedSurface from, const SDL_Rect* part, int x, int y,
 void QueuedDrawing::blit(std::shared_ptr<const RunPicture> from, const SDL_Rect* part, int x, int y,
                          const SDL_Rect& clip) {
     if (!from) return;
-    Drawing& d = add(Kind::Blit, clip, landing(from->width(), from->height(), part, x, y));
+    Drawing& d =
+        add(Kind::Blit, clip, landing(from->width(), from->height(), part, x, y), kBlended);
     d.runs = std::move(from);
     d.hasPart = part != nullptr;
     if (part) d.rect = *part;
@@ -94,8 +98,8 @@ void QueuedDrawing::transformed(std::shared_ptr<const SampledPicture> picture, c
     if (!picture || pieces.empty()) return;
     SDL_Rect box = pieces.front();
     for (const SDL_Rect& piece : pieces) SDL_UnionRect(&box, &piece, &box);
-    Drawing& d = add(Kind::Transformed, box, box);
-    pixels_ += areaOf(pieces) - static_cast<long>(d.reach.w) * d.reach.h;
+    Drawing& d = add(Kind::Transformed, box, box, 0);
+    cost_ += areaOf(pieces) * kSampled;
     d.sampled = std::move(picture);
     d.at = at;
     d.color = tint;
@@ -103,7 +107,7 @@ void QueuedDrawing::transformed(std::shared_ptr<const SampledPicture> picture, c
 }
 
 bool QueuedDrawing::worthSharing() const {
-    return pixels_ >= kWorthSharing;
+    return cost_ >= kWorthSharing;
 }
 
 void QueuedDrawing::drawOnto(SDL_Surface* target, RowWorkers* workers) {
@@ -116,7 +120,7 @@ void QueuedDrawing::drawOnto(SDL_Surface* target, RowWorkers* workers) {
             drawRows(target, 0, target->h, workers);
     }
     queue_.clear();
-    pixels_ = 0;
+    cost_ = 0;
 }
 
 void QueuedDrawing::drawRows(SDL_Surface* target, int top, int bottom, RowWorkers* workers) const {

@@ -37,7 +37,8 @@ class QueuedDrawing {
     // Whether there is enough queued to share it with helper threads.
     bool worthSharing() const;
     // Draws what is queued onto `target` and empties the queue; in bands shared with the
-    // `workers` when there is enough of it.
+    // `workers` when there is enough of it, else on this thread (a big drawing straight from
+    // a picture still shares its rows with them).
     void drawOnto(SDL_Surface* target, RowWorkers* workers);
 
   private:
@@ -57,12 +58,13 @@ class QueuedDrawing {
         Placement at;
         std::vector<SDL_Rect> pieces;
     };
-    Drawing& add(Kind kind, const SDL_Rect& clip, const SDL_Rect& reach);
+    // `cost` is that of a pixel of it, in quarters of a blended pixel.
+    Drawing& add(Kind kind, const SDL_Rect& clip, const SDL_Rect& reach, long cost);
     // Draws each drawing within rows [top, bottom) of the target.
     void drawRows(SDL_Surface* target, int top, int bottom, RowWorkers* workers) const;
 
     std::vector<Drawing> queue_;
-    long pixels_ = 0;  // that the queued drawings may change, summed
+    long cost_ = 0;  // of drawing what is queued, roughly: see add()
 };
 
 }  // namespace tilltime::sdl

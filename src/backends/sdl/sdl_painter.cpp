@@ -193,7 +193,7 @@ void SdlPainter::beforeBlit() {
 void SdlPainter::finishDrawing() {
     drawWaitingStraight();
     landRendererDrawing();
-    queue_.drawOnto(target_, queue_.worthSharing() ? helpers() : nullptr);
+    if (!queue_.empty()) queue_.drawOnto(target_, helpers());
 }
 
 void SdlPainter::landRendererDrawing() {
