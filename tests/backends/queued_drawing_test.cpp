@@ -2,10 +2,14 @@
 // run-by-run copies of pictures they blit.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "backends/sdl/queued_drawing.hpp"
 #include "backends/sdl/surface_ops.hpp"
@@ -166,6 +170,23 @@ TEST(QueuedDrawing, DrawnInBandsOnHelpersItLeavesThePixelsOfTheDrawingsMadeInTur
         queue.drawOnto(banded.get(), &workers);
         EXPECT_EQ(pixelsDiffering(banded.get(), inTurn.get()), 0);
         EXPECT_TRUE(queue.empty());
+    }
+}
+
+// Helpers roused for a drawing that does not come go back to sleep, and still share the
+// next: every row drawn once, whether they were roused just before, a while before, or not.
+TEST(RowWorkers, RousedForADrawingThatDoesNotComeTheyStillShareTheNext) {
+    sdl::RowWorkers workers(3);
+    for (const int wait : {0, 1, 5}) {
+        SCOPED_TRACE(std::to_string(wait) + " ms after being roused");
+        workers.rouse();
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        workers.rouse();
+        std::vector<std::atomic<int>> drawn(720);
+        workers.forEachBand(0, 720, [&](int from, int to) {
+            for (int y = from; y < to; ++y) ++drawn[static_cast<std::size_t>(y)];
+        });
+        for (std::size_t y = 0; y < drawn.size(); ++y) ASSERT_EQ(drawn[y].load(), 1) << y;
     }
 }
 

@@ -73,8 +73,17 @@ void RowWorkers::drawBands(const std::function<void(int, int)>& band) {
     }
 }
 
+void RowWorkers::rouse() {
+    {
+        const std::lock_guard lock(mutex_);
+        if (sleeping_ == 0) return;
+        ++rousings_;
+    }
+    wake_.notify_all();
+}
+
 void RowWorkers::help() {
-    std::uint64_t seen = 0;
+    std::uint64_t seen = 0, roused = 0;
     for (;;) {
         const std::function<void(int, int)>* job = nullptr;
         {
@@ -89,9 +98,12 @@ void RowWorkers::help() {
                 lock.lock();
             }
             ++sleeping_;
-            wake_.wait(lock, [&] { return stopping_ || (job_ && round_ != seen); });
+            wake_.wait(
+                lock, [&] { return stopping_ || (job_ && round_ != seen) || rousings_ != roused; });
             --sleeping_;
             if (stopping_) return;
+            roused = rousings_;
+            if (!(job_ && round_ != seen)) continue;  // roused: the drawing is waited for awake
             seen = round_;
             job = job_;
             ++active_;

@@ -28,6 +28,9 @@ class RowWorkers {
     // helpers and on the calling thread, and returns once every band is drawn. Bands never
     // share a row, so each may write its own rows of the target freely.
     void forEachBand(int top, int bottom, const std::function<void(int, int)>& band);
+    // A drawing to share is coming soon: helpers asleep wake now and wait for it awake a
+    // little while, so that it does not wait for them to wake.
+    void rouse();
 
   private:
     void help();
@@ -41,6 +44,7 @@ class RowWorkers {
     int nextRow_ = 0, bottom_ = 0, bandRows_ = 1;
     int active_ = 0;    // helpers drawing bands of the current drawing
     int sleeping_ = 0;  // helpers waiting to be woken
+    std::uint64_t rousings_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

@@ -193,7 +193,9 @@ void SdlPainter::beforeBlit() {
 void SdlPainter::finishDrawing() {
     drawWaitingStraight();
     landRendererDrawing();
-    if (!queue_.empty()) queue_.drawOnto(target_, helpers());
+    if (queue_.empty()) return;
+    sharedThisFrame_ = sharedThisFrame_ || queue_.worthSharing();
+    queue_.drawOnto(target_, helpers());
 }
 
 void SdlPainter::landRendererDrawing() {
@@ -496,6 +498,10 @@ void SdlPainter::paint(const DrawList& list) {
 // Draws where the list differs from the last frame the target shows (and where pictures were
 // drawn straight from the picture last frame), from the kept beginning when it serves.
 void SdlPainter::paintTarget(const DrawList& list) {
+    // Frames like the last are likely to share their drawing as it did: the helpers wake while
+    // this one is worked out.
+    if (workers_ && sharedThisFrame_) workers_->rouse();
+    sharedThisFrame_ = false;
     findBounds(list);
     findHiders(list);
     std::vector<SDL_Rect> changed;

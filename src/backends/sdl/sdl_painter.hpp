@@ -22,12 +22,13 @@ namespace tilltime::sdl {
 // Given the surface a software renderer draws into, pictures drawn unturned and unmirrored are
 // blitted straight onto it from copies kept as runs (see-through pixels skipped, opaque ones
 // copied), tinted and resized (smoothly) in advance: several times faster than the renderer's
-// blending, which has no run-length path and slow ones for tints and sizes. Pictures whose size or turn keeps changing are drawn
-// straight from the picture. Each frame is drawn only where it differs from the last; and when
-// frame after frame begins with the same drawing under a veil over the whole view (a panel's
-// dimmed screen), what that beginning drew is kept and copied back in, and mended where a
-// little of it changes. What a panel's opaque inside hides is not drawn under it. What a frame
-// draws is queued as it is worked out, then drawn in bands of rows shared with helper threads.
+// blending, which has no run-length path and slow ones for tints and sizes. Pictures whose size or
+// turn keeps changing are drawn straight from the picture. Each frame is drawn only where it
+// differs from the last; and when frame after frame begins with the same drawing under a veil over
+// the whole view (a panel's dimmed screen), what that beginning drew is kept and copied back in,
+// and mended where a little of it changes. What a panel's opaque inside hides is not drawn under
+// it. What a frame draws is queued as it is worked out, then drawn in bands of rows shared with
+// helper threads.
 class SdlPainter : public Painter {
   public:
     SdlPainter(SDL_Renderer* renderer, SurfaceSource& source, SDL_Surface* target = nullptr);
@@ -286,9 +287,10 @@ class SdlPainter : public Painter {
     std::vector<Hider> hiders_;
     std::vector<std::optional<SDL_Rect>> bounds_;  // of the list being painted
     std::unique_ptr<RowWorkers> workers_;
-    QueuedDrawing queue_;        // what this frame draws onto the target, not drawn yet
-    std::size_t keptShown_ = 0;  // of this frame's commands, shown by the kept beginning
-    std::size_t keepAfter_ = 0;  // this frame's beginning is kept once this many are drawn
+    QueuedDrawing queue_;           // what this frame draws onto the target, not drawn yet
+    bool sharedThisFrame_ = false;  // its drawing, with the helpers
+    std::size_t keptShown_ = 0;     // of this frame's commands, shown by the kept beginning
+    std::size_t keepAfter_ = 0;     // this frame's beginning is kept once this many are drawn
     std::vector<Picture> sprites_;
     std::unordered_map<std::string, TextPictures> texts_;
     std::int64_t frame_ = 0;  // frames painted
