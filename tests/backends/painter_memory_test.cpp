@@ -115,6 +115,33 @@ TEST_F(PainterMemory, APictureThatStaysTurnedIsCopiedOnceAndLooksAsTheRendererDr
     EXPECT_EQ(view.painter().turnedCopiesMade(), 2) << "no copy for a picture turning all the time";
 }
 
+// A picture turning and shrunk to less than half (a wobbling icon, a twinkle) is drawn from a
+// smooth smaller picture of it: fine stripes show as their average, not as stripes and gaps.
+TEST_F(PainterMemory, APictureTurningShrunkToLessThanHalfShowsSmooth) {
+    ASSERT_TRUE(view.ok()) << view.error();
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"240\" height=\"240\">";
+    svg += "<rect width=\"240\" height=\"240\" fill=\"#000000\"/>";
+    for (int x = 0; x < 240; x += 2)
+        svg +=
+            "<rect x=\"" + std::to_string(x) + "\" width=\"1\" height=\"240\" fill=\"#FFFFFF\"/>";
+    svg += "</svg>";
+    const int stripes = addSvgPicture(source, "stripes", svg);
+    for (const float angle : {5.0f, 5.5f, -3.0f}) {  // a new turn each frame: no turned copy
+        SCOPED_TRACE("turned " + std::to_string(angle));
+        SDL_Surface* s = draw(listOf({quad(stripes, {400, 300}, {54, 54}, angle)}));
+        int least = 255, most = 0;
+        for (int y = 285; y < 315; ++y)
+            for (int x = 385; x < 415; ++x) {
+                const SDL_Color c = sdl::pixelAt(s, x, y);
+                least = std::min<int>(least, c.g);
+                most = std::max<int>(most, c.g);
+            }
+        EXPECT_GE(least, 96);
+        EXPECT_LE(most, 160);
+    }
+    EXPECT_EQ(view.painter().turnedCopiesMade(), 0);
+}
+
 // A turning text with an outline is drawn straight as one picture, its fill over its outline,
 // and leaves what drawing the outline and then the fill leaves; faded even a step, or at
 // rest, the two are drawn one over the other.

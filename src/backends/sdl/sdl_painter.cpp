@@ -261,7 +261,9 @@ void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Ve
                         static_cast<int>(std::round(center.x - runs.width() / 2.0f)),
                         static_cast<int>(std::round(center.y - runs.height() / 2.0f)), clipRect_);
             return;
-        } else if (direct && drawDirect()) {
+        } else if (drawDirect()) {
+            // Shrunk to less than half, from a smaller picture of it: turning, it has no copy
+            // until it keeps a turn, and the renderer's turning would not smooth it.
             return;
         }
     }
@@ -286,7 +288,12 @@ void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Ve
 
 bool SdlPainter::drawStraight(Picture& p, const SDL_Rect* source, Vec2 center, Vec2 size,
                               float angle, int flip, Color color) {
-    std::shared_ptr<const SampledPicture> sampled = sampledOf(p, source);
+    // Sampled from a picture halved until the drawing is at least half its size.
+    int halvings = 0;
+    const int sw = source ? source->w : p.width, sh = source ? source->h : p.height;
+    while (halvings < 16 && (size.x * 2 < (sw >> halvings) || size.y * 2 < (sh >> halvings)))
+        ++halvings;
+    std::shared_ptr<const SampledPicture> sampled = sampledOf(p, source, halvings);
     if (!sampled) return false;
     drawSampled(std::move(sampled), center, size, angle, flip, color);
     return true;

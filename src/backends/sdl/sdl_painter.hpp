@@ -88,6 +88,7 @@ class SdlPainter : public Painter {
         // Ready to be drawn at any size and turn, while its size or turn keeps changing.
         std::shared_ptr<const SampledPicture> sampled;
         SDL_Rect sampledPart{};
+        int sampledHalvings = 0;
         std::int64_t sampledUsed = 0;
         int width = 0, height = 0;
         bool tried = false;
@@ -125,8 +126,10 @@ class SdlPainter : public Painter {
     // mirrored by `flip`; nullptr until the same turn has been asked for in two frames running.
     const Copy* turned(Picture& p, Color color, const SDL_Rect* part, int width, int height,
                        float angle, int flip);
-    // The picture (or its `part`) ready to be drawn at any size and turn.
-    std::shared_ptr<const SampledPicture> sampledOf(Picture& p, const SDL_Rect* part);
+    // The picture (or its `part`) ready to be drawn at any size and turn: halved (smoothly)
+    // `halvings` times, for drawings smaller than half of it.
+    std::shared_ptr<const SampledPicture> sampledOf(Picture& p, const SDL_Rect* part,
+                                                    int halvings = 0);
     // Marks the copy drawn in this frame; whether it was drawn in the frames before without a
     // break (drawn again in the same frame, in another piece of it, does not count).
     bool seenBefore(Copy& copy) const {

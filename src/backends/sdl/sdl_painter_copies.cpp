@@ -128,19 +128,30 @@ std::shared_ptr<const SampledPicture> SdlPainter::togetherOf(TextPictures& t, Co
     return t.together;
 }
 
-std::shared_ptr<const SampledPicture> SdlPainter::sampledOf(Picture& p, const SDL_Rect* part) {
+std::shared_ptr<const SampledPicture> SdlPainter::sampledOf(Picture& p, const SDL_Rect* part,
+                                                            int halvings) {
     const SDL_Rect from = part ? *part : SDL_Rect{0, 0, p.width, p.height};
     p.sampledUsed = frame_;
-    if (p.sampled && SDL_RectEquals(&p.sampledPart, &from)) {
+    if (p.sampled && SDL_RectEquals(&p.sampledPart, &from) && p.sampledHalvings == halvings) {
         // Kept while the picture moves: its copy is made from it once it comes to rest.
         if (p.holdsWhite) p.whiteUsed = ticks_;
         return p.sampled;
     }
     SDL_Surface* white = whiteOf(p);
     if (!white) return nullptr;
-    auto made = std::make_shared<const SampledPicture>(white, from);
+    std::shared_ptr<const SampledPicture> made;
+    if (halvings == 0) {
+        made = std::make_shared<const SampledPicture>(white, from);
+    } else {
+        const int w = std::max(1, from.w >> halvings), h = std::max(1, from.h >> halvings);
+        SurfacePtr cut = cropped(white, from);
+        SurfacePtr small = cut ? scaled(cut.get(), w, h) : nullptr;
+        if (!small) return nullptr;
+        made = std::make_shared<const SampledPicture>(small.get(), SDL_Rect{0, 0, w, h});
+    }
     p.sampled = made->empty() ? nullptr : std::move(made);
     p.sampledPart = from;
+    p.sampledHalvings = halvings;
     return p.sampled;
 }
 
