@@ -1,11 +1,15 @@
 // Drawing a picture turned, as a swinging sign and turning rays are drawn on the software
 // path: straight from the picture in one pass, beside SDL's renderer turning a texture, on a
 // 1280x720 picture. The counters give a bare clear of the same picture, and the ratio.
+// Beside a board of soft colour, rays as a won level turns them: wedges of flat colour, which
+// the drawing blends a run at a time.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <numbers>
 
 #include "backends/sdl/sdl_handles.hpp"
 #include "backends/sdl/transformed_blit.hpp"
@@ -25,6 +29,48 @@ sdl::SurfacePtr board(int w, int h) {
             const int edge = std::min(std::min(x, w - 1 - x), std::min(y, h - 1 - y));
             const Uint32 a = edge >= 8 ? 255 : edge * 32;
             row[x] = (a << 24) | ((x * 255 / w) << 16) | ((y * 255 / h) << 8) | 0x60;
+        }
+    }
+    return s;
+}
+
+// Rays `size` across, as a won level shows them: a faint disc, sixteen wedges of half-clear
+// yellow and white, a faint disc in the middle; edges smoothed over a pixel, as rasterised.
+sdl::SurfacePtr rays(int size) {
+    sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, sdl::kPixelFormat));
+    const double r = size / 2.0;
+    // Premultiplied red, green, blue and alpha at a point, layer over layer.
+    const auto at = [r](double x, double y, double out[4]) {
+        const auto layer = [out](bool in, double red, double green, double blue, double alpha) {
+            if (!in) return;
+            const double keep = 1 - alpha, colour[4] = {red, green, blue, 1};
+            for (int i = 0; i < 4; ++i) out[i] = colour[i] * alpha + out[i] * keep;
+        };
+        const double dx = x - r, dy = y - r, d = std::hypot(dx, dy);
+        const double turn = std::atan2(dy, dx) + (dy < 0 ? 2 * std::numbers::pi : 0);
+        const int wedge = static_cast<int>(turn / (std::numbers::pi / 16));
+        layer(d < r, 1, 0.84, 0.45, 0.18);
+        layer(d < r && wedge % 2 == 0, wedge % 4 == 0 ? 0.98 : 1, wedge % 4 == 0 ? 0.72 : 1,
+              wedge % 4 == 0 ? 0.1 : 1, 0.55);
+        layer(d < 0.4 * r, 1, 1, 1, 0.35);
+    };
+    for (int y = 0; y < size; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < size; ++x) {
+            // Four by four points a pixel, as a rasteriser smooths an edge.
+            double sum[4] = {0, 0, 0, 0};
+            for (int k = 0; k < 16; ++k) {
+                double p[4] = {0, 0, 0, 0};
+                at(x + (k % 4 + 0.5) / 4, y + (k / 4 + 0.5) / 4, p);
+                for (int i = 0; i < 4; ++i) sum[i] += p[i] / 16;
+            }
+            const double a = sum[3];
+            const auto byte = [](double v) {
+                return static_cast<Uint32>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+            };
+            row[x] = a <= 0 ? 0
+                            : byte(a) << 24 | byte(sum[0] / a) << 16 | byte(sum[1] / a) << 8 |
+                                  byte(sum[2] / a);
         }
     }
     return s;
@@ -131,6 +177,65 @@ void BM_DrawnTurnedByTheRenderer(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_DrawnTurnedByTheRenderer)->Apply(pictures);
+
+// The rays, 1000 pixels across, turning a quarter of a degree a frame over the middle of the
+// target, its rows shared with `helpers` if any. Besides the frame's time: the nanoseconds a
+// pixel of the rays' disc within the target.
+void timeRays(benchmark::State& state, sdl::RowWorkers* helpers) {
+    constexpr int kSize = 1000;
+    Target target;
+    SDL_FillRect(target.surface.get(), nullptr, 0xfffff4e0u);
+    const sdl::SurfacePtr picture = rays(kSize);
+    const sdl::SampledPicture sampled(picture.get(), {0, 0, kSize, kSize});
+    long covered = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x)
+            covered += std::hypot(x + 0.5 - 640, y + 0.5 - 360) < kSize / 2.0;
+    int frame = 0;
+    Clock::duration drawing{};
+    for (auto _ : state) {
+        const float angle = 0.25f * static_cast<float>(++frame);
+        const auto t0 = Clock::now();
+        sdl::drawTransformed(target.surface.get(), sampled, {640, 360, kSize, kSize, angle},
+                             {255, 255, 255, 255}, helpers);
+        drawing += Clock::now() - t0;
+    }
+    report(state, target, drawing);
+    state.counters["ns_per_pixel"] =
+        bench::seconds(drawing) * 1e9 / static_cast<double>(state.iterations()) / covered;
+}
+
+void BM_RaysTurnedInOnePass(benchmark::State& state) {
+    timeRays(state, nullptr);
+}
+BENCHMARK(BM_RaysTurnedInOnePass)->Unit(benchmark::kMillisecond);
+
+void BM_RaysTurnedWithHelpers(benchmark::State& state) {
+    sdl::RowWorkers helpers(static_cast<int>(state.range(0)));
+    timeRays(state, &helpers);
+}
+BENCHMARK(BM_RaysTurnedWithHelpers)
+    ->ArgName("helpers")
+    ->Arg(3)
+    ->Arg(7)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// What making the sampled picture of the rays costs, as the first straight drawing of them pays
+// it: premultiplying, bordering and finding the flat patches.
+void BM_RaysSampledPictureMade(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const sdl::SurfacePtr picture = rays(size);
+    for (auto _ : state) {
+        const sdl::SampledPicture sampled(picture.get(), {0, 0, size, size});
+        benchmark::DoNotOptimize(sampled.row(0));
+    }
+}
+BENCHMARK(BM_RaysSampledPictureMade)
+    ->ArgName("size")
+    ->Arg(600)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tilltime

@@ -331,6 +331,163 @@ TEST(TransformedBlit, DrawnOverPiecesItLeavesThePixelsOfAWholeDrawingInThemOnly)
     }
 }
 
+// Pictures of patches of one colour, as rays, signs and badges are, for comparing the drawing
+// that blends a patch's colour over a run of pixels with the one that samples every pixel.
+struct PatchedPicture {
+    const char* name;
+    sdl::SurfacePtr (*make)();
+};
+
+// Wedges of opaque, half-clear and clear colour about the middle, over a faint disc, edges
+// smoothed (`soft`, four by four points a pixel) or hard.
+sdl::SurfacePtr wedges(int size, bool soft) {
+    sdl::SurfacePtr s = surface(size, size);
+    const int points = soft ? 4 : 1;
+    const double r = size / 2.0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            double sum[4] = {0, 0, 0, 0};  // premultiplied blue, green, red, alpha
+            for (int k = 0; k < points * points; ++k) {
+                const double dx = x + (k % points + 0.5) / points - r;
+                const double dy = y + (k / points + 0.5) / points - r;
+                const double d = std::hypot(dx, dy);
+                const int wedge = static_cast<int>((std::atan2(dy, dx) + 3.14159265358979) /
+                                                   (3.14159265358979 / 8));
+                double c[4] = {0, 0, 0, 0};
+                if (d < r) c[0] = c[1] = c[2] = c[3] = 0.2;
+                if (d < r && wedge % 2 == 0) {
+                    const double alpha = wedge % 4 == 0 ? 1.0 : 0.55;
+                    const double colour[3] = {0.1, 0.72, 0.98};
+                    for (int i = 0; i < 3; ++i) c[i] = colour[i] * alpha + c[i] * (1 - alpha);
+                    c[3] = alpha + c[3] * (1 - alpha);
+                }
+                for (int i = 0; i < 4; ++i) sum[i] += c[i] / (points * points);
+            }
+            const auto byte = [](double v) {
+                return static_cast<Uint32>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+            };
+            const double a = sum[3];
+            pixel(s.get(), x, y) = a <= 0 ? 0
+                                          : byte(a) << 24 | byte(sum[2] / a) << 16 |
+                                                byte(sum[1] / a) << 8 | byte(sum[0] / a);
+        }
+    return s;
+}
+
+// Bands of colour whose edges fall on the edges of the squares a drawing looks at whole (eight
+// pixels a side, counted with the see-through border) and one pixel to either side of them:
+// where a sample's reach just takes in the next colour, and where it just does not.
+sdl::SurfacePtr bandsAtSquareEdges() {
+    constexpr int kSize = 70;
+    const Uint32 colours[] = {0xff2060a0u, 0x80ffd070u, 0x00000000u, 0xffffffffu, 0x40102030u};
+    const auto band = [](int at) {
+        // Edges at picture pixels 7, 15 + 1, 23 - 1, ... (the border makes 7 the eighth).
+        const int edges[] = {7, 16, 22, 31, 39, 48, 54, 63};
+        int k = 0;
+        while (k < 8 && at >= edges[k]) ++k;
+        return k;
+    };
+    sdl::SurfacePtr s = surface(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) pixel(s.get(), x, y) = colours[(band(x) + 2 * band(y)) % 5];
+    return s;
+}
+
+const PatchedPicture kPatchedPictures[] = {
+    {"SoftWedges", [] { return wedges(120, true); }},
+    {"HardWedges", [] { return wedges(97, false); }},
+    {"BandsAtSquareEdges", bandsAtSquareEdges},
+    {"OneColour",
+     [] {
+         sdl::SurfacePtr s = surface(50, 33);
+         SDL_FillRect(s.get(), nullptr, 0x9070c0e0u);
+         return s;
+     }},
+    {"Noise", [] { return noisyPicture(64, 40, 31); }},
+};
+
+class TransformedBlitPatches : public ::testing::TestWithParam<PatchedPicture> {};
+
+// Drawn by runs of one colour where it is one colour, a picture leaves the very pixels it leaves
+// sampled pixel by pixel: turned, resized up and down, mirrored, tinted, clipped, in pieces,
+// with helpers or not.
+TEST_P(TransformedBlitPatches, RunsOfOneColourLeaveThePixelsOfSamplingEachPixel) {
+    const sdl::SurfacePtr picture = GetParam().make();
+    const SDL_Rect whole{0, 0, picture->w, picture->h};
+    const sdl::SampledPicture patched(picture.get(), whole);
+    const sdl::SampledPicture sampled(picture.get(), whole, sdl::SampledPicture::Patches::Ignored);
+    ASSERT_NE(patched.corners(), nullptr);
+    ASSERT_EQ(sampled.corners(), nullptr);
+    const float w = static_cast<float>(picture->w), h = static_cast<float>(picture->h);
+    const sdl::Placement placements[] = {
+        {100, 90, w, h, 0},
+        {100.5f, 90.25f, w, h, 0.25f},
+        {101, 89, w * 1.67f, h * 1.67f, -17.3f},
+        {99.3f, 91.8f, w * 3.1f, h * 2.2f, 45, true, false},
+        {100, 90, w * 0.37f, h * 0.41f, 93.7f},
+        {100.7f, 90.1f, w * 1.5f, h * 1.5f, 180, false, true},
+        {60, 40, w * 2.5f, h * 2.5f, 251.25f, true, true},
+        {100.2f, 90.6f, w * 0.6f, h * 0.7f, 30, false, true},
+        {120, 70, w * 6, h * 5, 3},
+    };
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {250, 200, 120, 230}, {255, 255, 255, 128}};
+    const SDL_Rect clips[] = {{0, 0, 200, 180}, {37, 11, 61, 150}, {0, 89, 200, 3}};
+    sdl::RowWorkers helpers(3);
+    for (const sdl::Placement& at : placements)
+        for (const SDL_Color& tint : tints)
+            for (const SDL_Rect& clip : clips) {
+                SCOPED_TRACE("angle " + std::to_string(at.angle) + ", tint alpha " +
+                             std::to_string(tint.a) + ", clip x " + std::to_string(clip.x));
+                const sdl::SurfacePtr byRuns = noisyTarget(200, 180, 3);
+                const sdl::SurfacePtr byPixels = noisyTarget(200, 180, 3);
+                SDL_SetClipRect(byRuns.get(), &clip);
+                SDL_SetClipRect(byPixels.get(), &clip);
+                sdl::drawTransformed(byRuns.get(), patched, at, tint, &helpers);
+                sdl::drawTransformed(byPixels.get(), sampled, at, tint);
+                ASSERT_EQ(pixelsDiffering(byRuns.get(), byPixels.get()), 0);
+            }
+}
+
+// What the picture says of its squares holds of every sample in them: a square of one colour
+// has every corner in it one colour, that one; a mixed square's masks tell which corners are
+// one colour and which colour.
+TEST_P(TransformedBlitPatches, ItsSquaresTellTheTruthOfEverySampleInThem) {
+    const sdl::SurfacePtr picture = GetParam().make();
+    const sdl::SampledPicture patched(picture.get(), {0, 0, picture->w, picture->h});
+    constexpr int kSide = 1 << sdl::SampledPicture::kBlockShift;
+    const int stride = picture->w + 2;
+    int wholeSquares = 0;
+    for (int y = 0; y <= picture->h; ++y)
+        for (int x = 0; x <= picture->w; ++x) {
+            const std::uint32_t* top = patched.row(y);
+            const std::uint32_t* below = patched.row(y + 1);
+            const bool one = top[x] == top[x + 1] && top[x] == below[x] && top[x] == below[x + 1];
+            ASSERT_EQ(patched.corners()[y * stride + x] != 0, one) << x << "," << y;
+            const int at = (y / kSide) * patched.blocksAcross() + x / kSide;
+            const std::uint32_t colour = patched.blocks()[at];
+            if (colour != sdl::SampledPicture::kMixed) {
+                ASSERT_TRUE(one) << x << "," << y;
+                ASSERT_EQ(top[x], colour) << x << "," << y;
+                wholeSquares += x % kSide == 0 && y % kSide == 0;
+                continue;
+            }
+            const sdl::SampledPicture::MixedBlock& m = patched.mixed()[at];
+            if (m.colour == sdl::SampledPicture::kMixed) continue;  // look at the corners
+            const int bit = (y % kSide) * kSide + x % kSide;
+            ASSERT_EQ(((m.flat >> bit) & 1) != 0, one) << x << "," << y;
+            if (one) {
+                ASSERT_EQ((m.ofOther >> bit) & 1 ? m.other : m.colour, top[x]) << x << "," << y;
+            }
+        }
+    // Pictures of patches have squares of one colour (noise has none).
+    if (std::string(GetParam().name) != "Noise") {
+        EXPECT_GT(wholeSquares, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, TransformedBlitPatches, ::testing::ValuesIn(kPatchedPictures),
+                         NameEachCase());
+
 // Bands cover the rows asked for once each, however few or many, and a drawing of no rows
 // calls nothing.
 TEST(RowWorkers, BandsCoverEveryRowOnceEach) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <type_traits>
 
 #include "backends/sdl/rect_pieces.hpp"
 
@@ -90,18 +92,21 @@ inline __m128i scaleLanes(__m128i x, __m128i m) {
     const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, m), _mm_set1_epi16(128));
     return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
 }
-// [256 - f four times | f four times], for each f from 0 to 255: a pixel's two weights.
+// [256 - f four times | f four times], for each f from 0 to 255: a pixel's two weights. Made
+// when compiled: a table made on first use would be asked whether it is made at every sample.
+struct WeightTable {
+    alignas(16) std::uint16_t lanes[256][8];
+};
+constexpr WeightTable weightTable() {
+    WeightTable table{};
+    for (int i = 0; i < 256; ++i)
+        for (int k = 0; k < 8; ++k)
+            table.lanes[i][k] = static_cast<std::uint16_t>(k < 4 ? 256 - i : i);
+    return table;
+}
+constexpr WeightTable kWeights = weightTable();
 inline __m128i weights(std::uint32_t f) {
-    struct Table {
-        alignas(16) std::uint16_t lanes[256][8];
-        Table() {
-            for (int i = 0; i < 256; ++i)
-                for (int k = 0; k < 8; ++k)
-                    lanes[i][k] = static_cast<std::uint16_t>(k < 4 ? 256 - i : i);
-        }
-    };
-    static const Table table;
-    return _mm_load_si128(reinterpret_cast<const __m128i*>(table.lanes[f]));
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(kWeights.lanes[f]));
 }
 #endif
 
@@ -164,11 +169,38 @@ inline void blendTwo(std::uint32_t* out, __m128i p, const Tint& tint, __m128i ti
 }
 #endif
 
+// How many more steps of `step` (fixed point) a sample takes within the square of the
+// picture it is in, along one axis: never more than it can (a reciprocal that rounds down),
+// perhaps one less.
+class StepsWithin {
+  public:
+    static constexpr std::int32_t kSide = std::int32_t{1} << (16 + SampledPicture::kBlockShift);
+
+    explicit StepsWithin(std::int32_t step)
+        : towardEnd_(step > 0 ? kSide - 1 : 0),
+          still_(step == 0 ? kSide : 0),
+          reciprocal_(step == 0 ? 0
+                                : (std::uint64_t{1} << 32) /
+                                      static_cast<std::uint32_t>(std::abs(std::int64_t{step}))) {}
+    std::int32_t operator()(std::int32_t at) const {
+        // What is left of the square ahead: to its end going forward, its start going back.
+        const auto room = static_cast<std::uint32_t>((at ^ towardEnd_) & (kSide - 1));
+        return static_cast<std::int32_t>((room * reciprocal_) >> 32) | still_;
+    }
+
+  private:
+    std::int32_t towardEnd_, still_;
+    std::uint64_t reciprocal_;
+};
+
 // The pixels of one row of the target that a picture covers, sampled at fixed-point steps.
 struct Run {
     const SampledPicture& picture;
     const Tint& tint;
     std::int32_t du, dv;
+    // From a sample of this row to the sample of the same pixel a few rows on, in the picture's
+    // pixels: where to fetch ahead what a later row reads.
+    std::ptrdiff_t ahead;
 
     // One pixel, sampled at (u, v) if that falls within the picture.
     void checked(std::uint32_t& out, std::int32_t u, std::int32_t v) const {
@@ -183,8 +215,131 @@ struct Run {
     }
 
     // `count` pixels from `out` on, every sample within the picture: the same sums as
-    // `checked`, two pixels' channels side by side in one register.
+    // `checked`. Where the picture's patches of one colour are known, the samples are walked
+    // a square of the picture at a time: a run of them in patches of one colour blends that
+    // colour over its pixels, looking at no pixel of the picture in squares all of it; the
+    // rest are sampled.
     void inside(std::uint32_t* out, int count, std::int32_t u, std::int32_t v) const {
+        const std::uint8_t* const corners = picture.corners();
+        if (!corners) {
+            sampled<true>(out, count, u, v);
+            return;
+        }
+        const std::uint32_t* const pixels = picture.row(0);
+        const std::uint32_t* const blocks = picture.blocks();
+        const std::ptrdiff_t stride = picture.width() + 2, across = picture.blocksAcross();
+        const std::ptrdiff_t lastCorner = stride * (picture.height() + 1) - 1;
+        const std::int32_t stepU = du, stepV = dv;
+        const StepsWithin withinU(stepU), withinV(stepV);
+        constexpr int kShift = 16 + SampledPicture::kBlockShift;
+
+        // The sample of pixel x at (u, v), and those up to `blockEnd` with it in a square of
+        // the picture whose colour is `blockColour`, or kMixed and then told of by `mixed`.
+        int x = 0, blockEnd = 0;
+        std::uint32_t blockColour = 0;
+        const SampledPicture::MixedBlock* mixed = nullptr;
+        const auto corner = [&] { return (v >> 16) * stride + (u >> 16); };
+        const auto enterBlock = [&] {
+            const int n = 1 + std::min(withinU(u), withinV(v));
+            blockEnd = count - x <= n ? count : x + n;
+            const std::ptrdiff_t at = (v >> kShift) * across + (u >> kShift);
+            blockColour = blocks[at];
+            mixed = picture.mixed() + at;
+            // A few rows on, the same pixels sample about here: fetched now, should they
+            // sample there, what they read is at hand when those rows come.
+            const std::ptrdiff_t i = std::clamp(corner() + ahead, std::ptrdiff_t{0}, lastCorner);
+            __builtin_prefetch(pixels + i);
+            __builtin_prefetch(pixels + i + stride);
+        };
+        const auto step = [&] {
+            ++x;
+            u += stepU;
+            v += stepV;
+        };
+        // In a mixed square: whether the sample's four pixels are one colour, and which.
+        constexpr int kSide = 1 << SampledPicture::kBlockShift;
+        const auto bit = [&] {
+            return (((v >> 16) & (kSide - 1)) << SampledPicture::kBlockShift) |
+                   ((u >> 16) & (kSide - 1));
+        };
+        const auto flatHere = [&] {
+            return mixed->colour != SampledPicture::kMixed ? ((mixed->flat >> bit()) & 1) != 0
+                                                           : corners[corner()] != 0;
+        };
+        const auto colourHere = [&] {
+            return mixed->colour != SampledPicture::kMixed
+                       ? ((mixed->ofOther >> bit()) & 1 ? mixed->other : mixed->colour)
+                       : pixels[corner()];
+        };
+        // On while `more(flat, colour)` holds of each sample: of each sample in mixed
+        // squares, and of a square of one colour at once; at the first that fails, or the
+        // row's end.
+        const auto keepOn = [&](auto more) {
+            for (;;) {
+                if (blockColour != SampledPicture::kMixed) {
+                    if (!more(true, blockColour)) return;
+                    const int n = blockEnd - x;
+                    x = blockEnd;
+                    u += n * stepU;
+                    v += n * stepV;
+                } else if (mixed->colour != SampledPicture::kMixed) {
+                    const SampledPicture::MixedBlock m = *mixed;
+                    for (; x < blockEnd; step()) {
+                        const int b = bit();
+                        if (!more(((m.flat >> b) & 1) != 0,
+                                  (m.ofOther >> b) & 1 ? m.other : m.colour))
+                            return;
+                    }
+                } else {
+                    for (; x < blockEnd; step()) {
+                        const std::ptrdiff_t i = corner();
+                        if (!more(corners[i] != 0, pixels[i])) return;
+                    }
+                }
+                if (x >= count) return;
+                enterBlock();
+            }
+        };
+        // On over the samples of one colour from here, which is one: that colour.
+        const auto onOverColour = [&] {
+            const std::uint32_t colour =
+                blockColour != SampledPicture::kMixed ? blockColour : colourHere();
+            keepOn([colour](bool flat, std::uint32_t c) { return flat && c == colour; });
+            return colour;
+        };
+        // Fewer samples of one colour than this between others are sampled with them: cheaper
+        // than blending them apart.
+        constexpr int kShortest = 4;
+        enterBlock();
+        while (x < count) {
+            const int from = x;
+            if (blockColour != SampledPicture::kMixed || flatHere()) {
+                const std::uint32_t colour = onOverColour();
+                plain(out + from, x - from, colour);
+                continue;
+            }
+            // Sampled up to a long enough run of one colour, or the row's end.
+            const std::int32_t uFrom = u, vFrom = v;
+            for (;;) {
+                keepOn([](bool flat, std::uint32_t) { return !flat; });
+                const int to = x;
+                if (x >= count) {
+                    sampled<false>(out + from, to - from, uFrom, vFrom);
+                    break;
+                }
+                const std::uint32_t colour = onOverColour();
+                if (x - to < kShortest && x < count) continue;
+                sampled<false>(out + from, to - from, uFrom, vFrom);
+                plain(out + to, x - to, colour);
+                break;
+            }
+        }
+    }
+
+    // `count` pixels from `out` on, sampled at every step, two pixels' channels side by side in
+    // one register; a pair of samples each in a patch of one colour taken whole if `lookForFlat`.
+    template <bool lookForFlat>
+    void sampled(std::uint32_t* out, int count, std::int32_t u, std::int32_t v) const {
 #if defined(__SSE2__)
         // All the loop reads, in locals: what it writes to the target could otherwise, for all
         // the compiler knows, change the picture's size or the tint, read again each time.
@@ -204,7 +359,7 @@ struct Run {
             if ((one.any | two.any) == 0) continue;
             // Inside a patch of one colour each sample is that colour: nothing to mix.
             const __m128i p =
-                one.flat() && two.flat()
+                lookForFlat && one.flat() && two.flat()
                     ? _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(two.top[0]),
                                                       static_cast<int>(one.top[0])),
                                         _mm_setzero_si128())
@@ -216,11 +371,42 @@ struct Run {
         for (int x = 0; x < count; ++x, u += du, v += dv) checked(out[x], u, v);
 #endif
     }
+
+    // One premultiplied colour, tinted, over `count` pixels from `out` on: the sums of
+    // tintedOver, four pixels at a time.
+    void plain(std::uint32_t* out, int count, std::uint32_t colour) const {
+        const std::uint32_t p = tint.plain ? colour : tint(colour);
+        const std::uint32_t alpha = p >> 24;
+        if (alpha == 0) return;
+        if (alpha == 255) {
+            std::fill_n(out, count, p);
+            return;
+        }
+        int x = 0;
+#if defined(__SSE2__)
+        // x * rest / 255, rounded, is (x * rest + 128) * 257 >> 16 for every such x.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i add = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(p)), zero);
+        const __m128i rest = _mm_set1_epi16(static_cast<short>(255 - alpha));
+        const __m128i half = _mm_set1_epi16(128), by257 = _mm_set1_epi16(257);
+        const auto blended = [&](__m128i d) {
+            return _mm_add_epi16(
+                _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(d, rest), half), by257), add);
+        };
+        for (; x + 4 <= count; x += 4) {
+            auto* at = reinterpret_cast<__m128i*>(out + x);
+            const __m128i d = _mm_loadu_si128(at);
+            _mm_storeu_si128(at, _mm_packus_epi16(blended(_mm_unpacklo_epi8(d, zero)),
+                                                  blended(_mm_unpackhi_epi8(d, zero))));
+        }
+#endif
+        for (; x < count; ++x) out[x] = over(p, out[x]);
+    }
 };
 
 }  // namespace
 
-SampledPicture::SampledPicture(SDL_Surface* picture, const SDL_Rect& part)
+SampledPicture::SampledPicture(SDL_Surface* picture, const SDL_Rect& part, Patches patches)
     : width_(part.w), height_(part.h) {
     if (!picture || part.w <= 0 || part.h <= 0) return;
     SurfacePtr asKept;
@@ -245,6 +431,130 @@ SampledPicture::SampledPicture(SDL_Surface* picture, const SDL_Rect& part)
                     : (a << 24) | (scaleTwo(v & kRedBlue, a) | (scaleTwo((v >> 8) & 0xff, a) << 8));
         }
     }
+    if (patches == Patches::Found) findPatches();
+}
+
+void SampledPicture::findPatches() {
+    const int stride = width_ + 2;
+    // A sample's top left pixel is one of 0 to width_ of rows 0 to height_; the last of each
+    // row never is.
+    corners_.assign(static_cast<std::size_t>(stride) * (height_ + 1), 0);
+    for (int y = 0; y <= height_; ++y) {
+        const std::uint32_t* top = row(y);
+        const std::uint32_t* below = row(y + 1);
+        std::uint8_t* out = corners_.data() + static_cast<std::ptrdiff_t>(y) * stride;
+        int x = 0;
+#if defined(__SSE2__)
+        // Sixteen corners at a time, each pixel compared with its three neighbours.
+        const auto sameFour = [&](int at) {
+            const auto load = [](const std::uint32_t* p) {
+                return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            };
+            const __m128i here = load(top + at);
+            return _mm_and_si128(_mm_cmpeq_epi32(here, load(top + at + 1)),
+                                 _mm_and_si128(_mm_cmpeq_epi32(here, load(below + at)),
+                                               _mm_cmpeq_epi32(here, load(below + at + 1))));
+        };
+        for (; x + 16 <= width_ + 1; x += 16) {
+            const __m128i low = _mm_packs_epi32(sameFour(x), sameFour(x + 4));
+            const __m128i high = _mm_packs_epi32(sameFour(x + 8), sameFour(x + 12));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packs_epi16(low, high));
+        }
+#endif
+        for (; x <= width_; ++x)
+            out[x] =
+                top[x] == top[x + 1] && top[x] == below[x] && top[x] == below[x + 1] ? 0xff : 0;
+    }
+    // A square is one colour where all its corners are: each joins its pixel to the next
+    // across and down, up to the pixel past the square's last, which samples in it reach.
+    constexpr int kSide = 1 << kBlockShift;
+    blocksAcross_ = (width_ >> kBlockShift) + 1;
+    const int blocksDown = (height_ >> kBlockShift) + 1;
+    blocks_.assign(static_cast<std::size_t>(blocksAcross_) * blocksDown, kMixed);
+    mixed_.assign(blocks_.size(), MixedBlock{});
+    for (int by = 0; (by + 1) * kSide <= height_ + 1; ++by)
+        for (int bx = 0; (bx + 1) * kSide <= width_ + 1; ++bx) {
+            const int x = bx * kSide, y = by * kSide;
+            bool one = true;
+            for (int k = 0; k < kSide && one; ++k) {
+                using Corners = std::conditional_t<kSide == 8, std::uint64_t, std::uint32_t>;
+                Corners those;
+                static_assert(kSide == sizeof those);
+                std::memcpy(&those,
+                            corners_.data() + static_cast<std::ptrdiff_t>(y + k) * stride + x,
+                            sizeof those);
+                one = those == static_cast<Corners>(~Corners{0});
+            }
+            if (one)
+                blocks_[static_cast<std::size_t>(by) * blocksAcross_ + bx] = row(y)[x];
+            else
+                mixed_[static_cast<std::size_t>(by) * blocksAcross_ + bx] = mixedBlock(x, y);
+        }
+}
+
+SampledPicture::MixedBlock SampledPicture::mixedBlock(int x, int y) const {
+    constexpr int kSide = 1 << kBlockShift;
+    static_assert(kSide == 8, "a row of corners in a byte of the masks");
+    const int stride = width_ + 2;
+    MixedBlock m;
+    // Which corners of each row are one colour, and which of those are `c`'s.
+    const auto rowsOf = [&](auto eachRow) {
+        std::uint64_t bits = 0;
+        for (int k = 0; k < kSide; ++k)
+            bits |= static_cast<std::uint64_t>(eachRow(k)) << (k * kSide);
+        return bits;
+    };
+    m.flat = rowsOf([&](int k) {
+        std::uint64_t eight;
+        std::memcpy(&eight, corners_.data() + static_cast<std::ptrdiff_t>(y + k) * stride + x,
+                    sizeof eight);
+#if defined(__SSE2__)
+        return static_cast<unsigned>(
+                   _mm_movemask_epi8(_mm_cvtsi64_si128(static_cast<long long>(eight)))) &
+               0xff;
+#else
+        unsigned bits = 0;
+        for (int j = 0; j < kSide; ++j) bits |= ((eight >> (8 * j)) & 1) << j;
+        return bits;
+#endif
+    });
+    const auto colourOf = [&](std::uint64_t bits) {
+        const int b = __builtin_ctzll(bits);
+        return row(y + b / kSide)[x + b % kSide];
+    };
+    const auto ofColour = [&](std::uint32_t c) {
+        return m.flat & rowsOf([&](int k) {
+                   const std::uint32_t* pixels = row(y + k) + x;
+#if defined(__SSE2__)
+                   const __m128i four = _mm_set1_epi32(static_cast<int>(c));
+                   const auto same = [&](int at) {
+                       return static_cast<unsigned>(
+                           _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(
+                               _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + at)),
+                               four))));
+                   };
+                   return same(0) | same(4) << 4;
+#else
+                   unsigned bits = 0;
+                   for (int j = 0; j < kSide; ++j) bits |= unsigned{pixels[j] == c} << j;
+                   return bits;
+#endif
+               });
+    };
+    if (m.flat == 0) {
+        m.colour = m.other = 0;
+        return m;
+    }
+    m.colour = colourOf(m.flat);
+    const std::uint64_t rest = m.flat & ~ofColour(m.colour);
+    if (rest == 0) {
+        m.other = m.colour;
+        return m;
+    }
+    m.other = colourOf(rest);
+    m.ofOther = ofColour(m.other);
+    if ((rest & ~m.ofOther) != 0) m.colour = kMixed;  // three colours or more
+    return m;
 }
 
 void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const Placement& at,
@@ -293,6 +603,9 @@ void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const P
     const auto du = static_cast<std::int32_t>(std::lround(uPerX * kOne));
     const auto dv = static_cast<std::int32_t>(std::lround(vPerX * kOne));
     const Tint tinted(tint);
+    constexpr int kRowsAhead = 6;
+    const std::ptrdiff_t ahead =
+        std::lround(kRowsAhead * uPerY) + std::lround(kRowsAhead * vPerY) * (picture.width() + 2);
 
     // Each row's samples step on in fixed point from the pixel under the centre, whatever part
     // of the row is drawn: a drawing clipped anywhere leaves the pixels a whole one leaves.
@@ -319,7 +632,7 @@ void drawTransformed(SDL_Surface* target, const SampledPicture& picture, const P
         const auto fixedAt = [](int x, std::int64_t start, std::int32_t step) {
             return static_cast<std::int32_t>(start + static_cast<std::int64_t>(x) * step);
         };
-        Run run{picture, tinted, du, dv};
+        Run run{picture, tinted, du, dv, ahead};
         for (int x = first; x < safeFirst; ++x)
             run.checked(out[anchor + x], fixedAt(x, uFixed, du), fixedAt(x, vFixed, dv));
         run.inside(out + anchor + safeFirst, safeLast - safeFirst, fixedAt(safeFirst, uFixed, du),
