@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "backends/sdl/sdl_handles.hpp"
 #include "backends/sdl/transformed_blit.hpp"
@@ -221,20 +222,59 @@ BENCHMARK(BM_RaysTurnedWithHelpers)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The rays drawn frame by frame both ways in turn, by runs of one colour and sampling every
+// pixel, on one thread: on a machine whose speed wanders, the two are timed alike. Counters:
+// each way's nanoseconds a pixel (the median frame's) and how many times faster the runs are.
+void BM_RaysTurnedByRunsAndBySampling(benchmark::State& state) {
+    constexpr int kSize = 1000;
+    Target target;
+    SDL_FillRect(target.surface.get(), nullptr, 0xfffff4e0u);
+    const sdl::SurfacePtr picture = rays(kSize);
+    const sdl::SampledPicture byRuns(picture.get(), {0, 0, kSize, kSize});
+    const sdl::SampledPicture bySampling(picture.get(), {0, 0, kSize, kSize},
+                                         sdl::SampledPicture::Patches::Ignored);
+    long covered = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x)
+            covered += std::hypot(x + 0.5 - 640, y + 0.5 - 360) < kSize / 2.0;
+    std::vector<double> runs, sampling;
+    int frame = 0;
+    for (auto _ : state) {
+        const float angle = 0.25f * static_cast<float>(++frame);
+        for (auto* way : {&byRuns, &bySampling}) {
+            const auto t0 = Clock::now();
+            sdl::drawTransformed(target.surface.get(), *way, {640, 360, kSize, kSize, angle},
+                                 {255, 255, 255, 255});
+            (way == &byRuns ? runs : sampling).push_back(bench::seconds(Clock::now() - t0));
+        }
+    }
+    const auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    const double byRunsFrame = median(runs), bySamplingFrame = median(sampling);
+    state.counters["runs_ns_per_pixel"] = byRunsFrame * 1e9 / covered;
+    state.counters["sampling_ns_per_pixel"] = bySamplingFrame * 1e9 / covered;
+    state.counters["times_faster"] = bySamplingFrame / byRunsFrame;
+}
+BENCHMARK(BM_RaysTurnedByRunsAndBySampling)->Unit(benchmark::kMillisecond);
+
 // What making the sampled picture of the rays costs, as the first straight drawing of them pays
 // it: premultiplying, bordering and finding the flat patches.
+// With `patches` 0 the patches are not looked for: the difference is the map's cost.
 void BM_RaysSampledPictureMade(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
+    const auto patches = state.range(1) ? sdl::SampledPicture::Patches::Found
+                                        : sdl::SampledPicture::Patches::Ignored;
     const sdl::SurfacePtr picture = rays(size);
     for (auto _ : state) {
-        const sdl::SampledPicture sampled(picture.get(), {0, 0, size, size});
+        const sdl::SampledPicture sampled(picture.get(), {0, 0, size, size}, patches);
         benchmark::DoNotOptimize(sampled.row(0));
     }
 }
 BENCHMARK(BM_RaysSampledPictureMade)
-    ->ArgName("size")
-    ->Arg(600)
-    ->Arg(1000)
+    ->ArgNames({"size", "patches"})
+    ->ArgsProduct({{600, 1000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
