@@ -55,8 +55,10 @@ class SampledPicture {
     int blocksAcross() const { return blocksAcross_; }
 
   private:
+    // In flat_patches.cpp.
     void findPatches();
     MixedBlock mixedBlock(int x, int y) const;
+    std::uint64_t cornersOfRow(int x, int y) const;  // the eight from corner (x, y) on
 
     int width_ = 0, height_ = 0;
     std::vector<std::uint32_t> pixels_;
