@@ -413,15 +413,15 @@ SampledPicture::SampledPicture(SDL_Surface* picture, const SDL_Rect& part, Patch
         if (!asKept) return;
         picture = asKept.get();
     }
-    const int stride = width_ + 2;
-    pixels_.assign(static_cast<std::size_t>(stride) * (height_ + 2), 0);
-    for (int y = 0; y < height_; ++y) {
+    // Locals, so that the compiler need not read them again after each pixel it writes.
+    const int w = width_, h = height_, stride = w + 2, pitch = picture->pitch;
+    const auto* source = static_cast<const Uint8*>(picture->pixels);
+    pixels_.assign(static_cast<std::size_t>(stride) * (h + 2), 0);
+    for (int y = 0; y < h; ++y) {
         const auto* from =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(picture->pixels) +
-                                                   (part.y + y) * picture->pitch) +
-            part.x;
+            reinterpret_cast<const std::uint32_t*>(source + (part.y + y) * pitch) + part.x;
         std::uint32_t* to = pixels_.data() + (y + 1) * stride + 1;
-        for (int x = 0; x < width_; ++x) {
+        for (int x = 0; x < w; ++x) {
             const std::uint32_t v = from[x], a = v >> 24;
             to[x] =
                 a == 255
