@@ -222,16 +222,18 @@ BENCHMARK(BM_RaysTurnedWithHelpers)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The rays drawn frame by frame both ways in turn, by runs of one colour and sampling every
-// pixel, on one thread: on a machine whose speed wanders, the two are timed alike. Counters:
-// each way's nanoseconds a pixel (the median frame's) and how many times faster the runs are.
+// The rays, a picture of the arguments' size, drawn 1000 pixels across frame by frame both
+// ways in turn, by runs of one colour and sampling every pixel, on one thread: on a machine
+// whose speed wanders, the two are timed alike. Counters: each way's nanoseconds a pixel (the
+// median frame's) and how many times faster the runs are. A won level's rays are 600 pixels.
 void BM_RaysTurnedByRunsAndBySampling(benchmark::State& state) {
     constexpr int kSize = 1000;
+    const int size = static_cast<int>(state.range(0));
     Target target;
     SDL_FillRect(target.surface.get(), nullptr, 0xfffff4e0u);
-    const sdl::SurfacePtr picture = rays(kSize);
-    const sdl::SampledPicture byRuns(picture.get(), {0, 0, kSize, kSize});
-    const sdl::SampledPicture bySampling(picture.get(), {0, 0, kSize, kSize},
+    const sdl::SurfacePtr picture = rays(size);
+    const sdl::SampledPicture byRuns(picture.get(), {0, 0, size, size});
+    const sdl::SampledPicture bySampling(picture.get(), {0, 0, size, size},
                                          sdl::SampledPicture::Patches::Ignored);
     long covered = 0;
     for (int y = 0; y < 720; ++y)
@@ -257,7 +259,11 @@ void BM_RaysTurnedByRunsAndBySampling(benchmark::State& state) {
     state.counters["sampling_ns_per_pixel"] = bySamplingFrame * 1e9 / covered;
     state.counters["times_faster"] = bySamplingFrame / byRunsFrame;
 }
-BENCHMARK(BM_RaysTurnedByRunsAndBySampling)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaysTurnedByRunsAndBySampling)
+    ->ArgName("picture")
+    ->Arg(600)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 // What making the sampled picture of the rays costs, as the first straight drawing of them pays
 // it: premultiplying, bordering and finding the flat patches.
