@@ -223,6 +223,7 @@ struct Run {
             sampled<true>(out, count, u, v);
             return;
         }
+        if (count <= 0) return;  // (u, v) need not be within the picture then
         const std::uint32_t* const pixels = picture.row(0);
         const std::uint32_t* const blocks = picture.blocks();
         const std::ptrdiff_t stride = picture.width() + 2, across = picture.blocksAcross();
