@@ -13,29 +13,10 @@
 
 #include "backends/sdl/queued_drawing.hpp"
 #include "backends/sdl/surface_ops.hpp"
+#include "support/pixel_noise.hpp"
 
 namespace tilltime::test {
 namespace {
-
-Uint32& pixel(SDL_Surface* s, int x, int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
-}
-
-std::uint32_t nextRandom(std::uint32_t& seed) {
-    seed = seed * 1664525u + 1013904223u;
-    return seed >> 8;
-}
-
-sdl::SurfacePtr surface(int w, int h) {
-    return sdl::SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, sdl::kPixelFormat));
-}
-
-sdl::SurfacePtr noisyTarget(int w, int h, std::uint32_t seed) {
-    sdl::SurfacePtr s = surface(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) pixel(s.get(), x, y) = 0xff000000u | nextRandom(seed);
-    return s;
-}
 
 // Noise in runs: see-through, opaque and in between, each a few pixels long, as in a picture
 // with soft edges.
@@ -52,13 +33,6 @@ sdl::SurfacePtr runsOfNoise(int w, int h, std::uint32_t seed) {
         }
     }
     return s;
-}
-
-int pixelsDiffering(SDL_Surface* a, SDL_Surface* b) {
-    int n = 0;
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x) n += pixel(a, x, y) != pixel(b, x, y);
-    return n;
 }
 
 bool inside(const SDL_Rect& r, int x, int y) {

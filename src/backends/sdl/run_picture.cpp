@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "backends/sdl/premultiplied.hpp"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -11,22 +13,8 @@ namespace tilltime::sdl {
 
 namespace {
 
-constexpr std::uint32_t kRedBlue = 0x00ff00ff;
-
 std::uint32_t* rowOf(SDL_Surface* s, int y) {
     return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-}
-
-// x * m / 255, rounded, on two channels at 16-bit spacing, for m from 0 to 255.
-inline std::uint32_t scaleTwo(std::uint32_t x, std::uint32_t m) {
-    const std::uint32_t t = x * m + 0x00800080;
-    return ((t + ((t >> 8) & kRedBlue)) >> 8) & kRedBlue;
-}
-
-// A premultiplied colour over a pixel.
-inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
-    const std::uint32_t rest = 255 - (s >> 24);
-    return s + (scaleTwo(d & kRedBlue, rest) | (scaleTwo((d >> 8) & kRedBlue, rest) << 8));
 }
 
 // `count` premultiplied colours over as many pixels.
@@ -75,10 +63,7 @@ RunPicture::RunPicture(SDL_Surface* picture) {
             const bool opaque = a == 255;
             Run run{x, 0, static_cast<std::uint32_t>(pixels_.size()), opaque};
             for (; x < width_ && (p[x] >> 24) != 0 && ((p[x] >> 24) == 255) == opaque; ++x) {
-                const std::uint32_t v = p[x], va = v >> 24;
-                pixels_.push_back(opaque ? v
-                                         : (va << 24) | scaleTwo(v & kRedBlue, va) |
-                                               (scaleTwo((v >> 8) & 0xff, va) << 8));
+                pixels_.push_back(premultiplied(p[x]));
             }
             run.count = x - run.x;
             runs_.push_back(run);

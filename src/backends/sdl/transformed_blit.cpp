@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "backends/sdl/premultiplied.hpp"
 #include "backends/sdl/rect_pieces.hpp"
 
 #if defined(__SSE2__)
@@ -14,26 +15,12 @@ namespace tilltime::sdl {
 
 namespace {
 
-constexpr std::uint32_t kRedBlue = 0x00ff00ff;
-
 // a + (b - a) * f / 256 on each channel, for f from 0 to 256: two channels a multiply.
 inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
     const std::uint32_t g = 256 - f;
     const std::uint32_t rb = (((a & kRedBlue) * g + (b & kRedBlue) * f) >> 8) & kRedBlue;
     const std::uint32_t ag = (((a >> 8) & kRedBlue) * g + ((b >> 8) & kRedBlue) * f) & ~kRedBlue;
     return rb | ag;
-}
-
-// x * m / 255, rounded, on two channels at 16-bit spacing, for m from 0 to 255.
-inline std::uint32_t scaleTwo(std::uint32_t x, std::uint32_t m) {
-    std::uint32_t t = x * m + 0x00800080;
-    return ((t + ((t >> 8) & kRedBlue)) >> 8) & kRedBlue;
-}
-
-// A premultiplied colour over a pixel of the target.
-inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
-    const std::uint32_t rest = 255 - (s >> 24);
-    return s + (scaleTwo(d & kRedBlue, rest) | (scaleTwo((d >> 8) & kRedBlue, rest) << 8));
 }
 
 // The tint on a premultiplied colour: each colour channel by its tint and the alpha's, the
@@ -422,13 +409,7 @@ SampledPicture::SampledPicture(SDL_Surface* picture, const SDL_Rect& part, Patch
         const auto* from =
             reinterpret_cast<const std::uint32_t*>(source + (part.y + y) * pitch) + part.x;
         std::uint32_t* to = pixels_.data() + (y + 1) * stride + 1;
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t v = from[x], a = v >> 24;
-            to[x] =
-                a == 255
-                    ? v
-                    : (a << 24) | (scaleTwo(v & kRedBlue, a) | (scaleTwo((v >> 8) & 0xff, a) << 8));
-        }
+        for (int x = 0; x < w; ++x) to[x] = premultiplied(from[x]);
     }
     if (patches == Patches::Found) findPatches();
 }
