@@ -96,8 +96,9 @@ TEST(RunPicture, ClippedAnywhereItLeavesThePixelsOfAWholeBlitWithinTheClip) {
 }
 
 // A queue of every kind of drawing, overlapping one another and clipped, drawn in bands shared
-// with helpers leaves the pixels of the same drawings made one after the other on one thread;
-// and what they draw from is held by the queue until it is drawn.
+// with helpers leaves the pixels of the same drawings made one after the other on one thread,
+// in the target and in what it kept of it halfway; and what they draw from is held by the
+// queue until it is drawn.
 TEST(QueuedDrawing, DrawnInBandsOnHelpersItLeavesThePixelsOfTheDrawingsMadeInTurn) {
     const sdl::SurfacePtr backdrop = noisyTarget(400, 300, 4);
     const sdl::SurfacePtr noise = runsOfNoise(260, 180, 9);
@@ -109,13 +110,16 @@ TEST(QueuedDrawing, DrawnInBandsOnHelpersItLeavesThePixelsOfTheDrawingsMadeInTur
         {0, 0, 640, 100}, {0, 100, 200, 260}, {400, 150, 240, 210}};
 
     // In turn, straight onto the target.
+    const SDL_Rect keptArea{50, 60, 300, 200};  // kept halfway, as a veiled beginning is
     const sdl::SurfacePtr inTurn = noisyTarget(640, 360, 1);
+    const sdl::SurfacePtr keptInTurn = noisyTarget(640, 360, 6);
     {
         const sdl::SampledPicture sampled(noise.get(), cutOut);
         const sdl::RunPicture runs(noise.get());
         sdl::fillRect(inTurn.get(), {-10, 50, 500, 200}, {20, 40, 200, 255}, left);
         sdl::copyRows(backdrop.get(), &part, inTurn.get(), 200, 100, middle);
         sdl::fillRect(inTurn.get(), {0, 0, 640, 360}, {0, 0, 0, 140}, view);
+        sdl::copyRows(inTurn.get(), &keptArea, keptInTurn.get(), keptArea.x, keptArea.y);
         runs.blit(inTurn.get(), nullptr, 250, 90, middle);
         sdl::drawTransformed(inTurn.get(), sampled, turned, tint, nullptr, pieces);
         sdl::fillTurnedRect(inTurn.get(), 300, 200, 260, 40, -31, {255, 200, 0, 180}, view);
@@ -126,6 +130,7 @@ TEST(QueuedDrawing, DrawnInBandsOnHelpersItLeavesThePixelsOfTheDrawingsMadeInTur
         SCOPED_TRACE(std::to_string(helpers) + " helpers");
         sdl::RowWorkers workers(helpers);
         sdl::QueuedDrawing queue;
+        const sdl::SharedSurface kept = sdl::shared(noisyTarget(640, 360, 6));
         {
             sdl::SharedSurface copied =
                 sdl::shared(sdl::SurfacePtr(SDL_DuplicateSurface(backdrop.get())));
@@ -134,6 +139,7 @@ TEST(QueuedDrawing, DrawnInBandsOnHelpersItLeavesThePixelsOfTheDrawingsMadeInTur
             queue.fill({-10, 50, 500, 200}, {20, 40, 200, 255}, left);
             queue.copy(copied, &part, 200, 100, middle);
             queue.fill({0, 0, 640, 360}, {0, 0, 0, 140}, view);
+            queue.keep(kept, keptArea);
             queue.blit(runs, nullptr, 250, 90, middle);
             queue.transformed(sampled, turned, tint, pieces);
             queue.fillTurned(300, 200, 260, 40, -31, {255, 200, 0, 180}, view);
@@ -143,6 +149,7 @@ TEST(QueuedDrawing, DrawnInBandsOnHelpersItLeavesThePixelsOfTheDrawingsMadeInTur
         const sdl::SurfacePtr banded = noisyTarget(640, 360, 1);
         queue.drawOnto(banded.get(), &workers);
         EXPECT_EQ(pixelsDiffering(banded.get(), inTurn.get()), 0);
+        EXPECT_EQ(pixelsDiffering(kept.get(), keptInTurn.get()), 0);
         EXPECT_TRUE(queue.empty());
     }
 }

@@ -93,6 +93,12 @@ void QueuedDrawing::blit(std::shared_ptr<const RunPicture> from, const SDL_Rect*
     d.y = y;
 }
 
+void QueuedDrawing::keep(SharedSurface into, const SDL_Rect& area) {
+    if (!into) return;
+    Drawing& d = add(Kind::Keep, area, area, kCopied);
+    d.surface = std::move(into);
+}
+
 void QueuedDrawing::transformed(std::shared_ptr<const SampledPicture> picture, const Placement& at,
                                 SDL_Color tint, std::vector<SDL_Rect> pieces) {
     if (!picture || pieces.empty()) return;
@@ -143,6 +149,9 @@ void QueuedDrawing::drawRows(SDL_Surface* target, int top, int bottom, RowWorker
                 break;
             case Kind::Blit:
                 d.runs->blit(target, part, d.x, d.y, clip);
+                break;
+            case Kind::Keep:
+                copyRows(target, &clip, d.surface.get(), clip.x, clip.y, clip);
                 break;
             case Kind::Transformed:
                 pieces.clear();

@@ -29,6 +29,9 @@ class QueuedDrawing {
     void copy(SharedSurface from, const SDL_Rect* part, int x, int y, const SDL_Rect& clip);
     void blit(std::shared_ptr<const RunPicture> from, const SDL_Rect* part, int x, int y,
               const SDL_Rect& clip);
+    // What the drawings before it left in `area` of the target, copied into the same place of
+    // `into` (a picture of the target's size).
+    void keep(SharedSurface into, const SDL_Rect& area);
     // Within each of `pieces`, which do not overlap.
     void transformed(std::shared_ptr<const SampledPicture> picture, const Placement& at,
                      SDL_Color tint, std::vector<SDL_Rect> pieces);
@@ -42,7 +45,7 @@ class QueuedDrawing {
     void drawOnto(SDL_Surface* target, RowWorkers* workers);
 
   private:
-    enum class Kind { Fill, FillTurned, Copy, Blit, Transformed };
+    enum class Kind { Fill, FillTurned, Copy, Blit, Transformed, Keep };
     struct Drawing {
         Kind kind = Kind::Fill;
         SDL_Rect clip{};   // within which it draws

@@ -8,6 +8,8 @@ namespace tilltime::sdl {
 namespace {
 
 constexpr auto kStayAwake = std::chrono::microseconds(100);
+// Roused, for as long as a frame takes to work out what it draws, at the most.
+constexpr auto kStayAwakeRoused = std::chrono::microseconds(1000);
 
 }  // namespace
 
@@ -84,6 +86,7 @@ void RowWorkers::rouse() {
 
 void RowWorkers::help() {
     std::uint64_t seen = 0, roused = 0;
+    bool wokenByRousing = false;
     for (;;) {
         const std::function<void(int, int)>* job = nullptr;
         {
@@ -92,7 +95,8 @@ void RowWorkers::help() {
             // little while, since waking a sleeping thread costs more than the wait.
             if (!(job_ && round_ != seen)) {
                 lock.unlock();
-                const auto until = std::chrono::steady_clock::now() + kStayAwake;
+                const auto until = std::chrono::steady_clock::now() +
+                                   (wokenByRousing ? kStayAwakeRoused : kStayAwake);
                 while (round_.load() == seen && std::chrono::steady_clock::now() < until)
                     std::this_thread::yield();
                 lock.lock();
@@ -102,8 +106,9 @@ void RowWorkers::help() {
                 lock, [&] { return stopping_ || (job_ && round_ != seen) || rousings_ != roused; });
             --sleeping_;
             if (stopping_) return;
+            wokenByRousing = rousings_ != roused && !(job_ && round_ != seen);
             roused = rousings_;
-            if (!(job_ && round_ != seen)) continue;  // roused: the drawing is waited for awake
+            if (wokenByRousing) continue;  // the drawing is waited for awake
             seen = round_;
             job = job_;
             ++active_;

@@ -54,8 +54,8 @@ std::size_t SdlPainter::keptBeginningOf(const DrawList& list, std::vector<SDL_Re
         clip_ = -2;
         setClip(-1, list);
         drawFromTheBottom(list, cover, area, &area, kept_->count);
-        finishDrawing();
-        copyRows(target_, &area, kept_->pixels.get(), area.x, area.y);
+        beforeBlit();
+        queue_.keep(kept_->pixels, area);
         addDisjoint(changed, area, 0);
     }
     damage_.reset();
@@ -81,7 +81,7 @@ std::size_t SdlPainter::beginningToKeep(const DrawList& list) {
 }
 
 void SdlPainter::keepBeginning(const DrawList& list) {
-    finishDrawing();  // what is queued lands first
+    beforeBlit();
     if (!kept_) kept_.emplace();
     SDL_Surface* kept = kept_->pixels.get();
     if (!kept || kept->w != target_->w || kept->h != target_->h ||
@@ -94,7 +94,7 @@ void SdlPainter::keepBeginning(const DrawList& list) {
             return;
         }
     }
-    copyRows(target_, nullptr, kept, 0, 0);
+    queue_.keep(kept_->pixels, {0, 0, target_->w, target_->h});
     kept_->list = list;
     kept_->count = keepAfter_;
     kept_->used = frame_;
