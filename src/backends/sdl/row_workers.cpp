@@ -7,9 +7,11 @@ namespace tilltime::sdl {
 
 namespace {
 
-constexpr auto kStayAwake = std::chrono::microseconds(100);
+// After a drawing: a frame draws most of what it queued at once, so another drawing soon after
+// is rare, and waiting long for one would cost a share of a core on every frame.
+constexpr auto kStayAwake = std::chrono::microseconds(20);
 // Roused, for as long as a frame takes to work out what it draws, at the most.
-constexpr auto kStayAwakeRoused = std::chrono::microseconds(1000);
+constexpr auto kStayAwakeRoused = std::chrono::microseconds(500);
 
 }  // namespace
 
@@ -91,8 +93,8 @@ void RowWorkers::help() {
         const std::function<void(int, int)>* job = nullptr;
         {
             std::unique_lock lock(mutex_);
-            // The drawings of a frame come close together: the next is waited for awake a
-            // little while, since waking a sleeping thread costs more than the wait.
+            // The next drawing is waited for awake a little while, since waking a sleeping
+            // thread costs more than the wait.
             if (!(job_ && round_ != seen)) {
                 lock.unlock();
                 const auto until = std::chrono::steady_clock::now() +
