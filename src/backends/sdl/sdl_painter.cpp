@@ -164,7 +164,6 @@ bool SdlPainter::setClip(int clip, const DrawList& list) {
     clipEmpty_ = false;
     if (whole) {
         SDL_RenderSetClipRect(renderer_, nullptr);
-        if (target_) SDL_SetClipRect(target_, nullptr);
         clipRect_ = target_ ? SDL_Rect{0, 0, target_->w, target_->h}
                             : SDL_Rect{0, 0, ReferenceView::kWidth, ReferenceView::kHeight};
         return true;
@@ -181,7 +180,6 @@ bool SdlPainter::setClip(int clip, const DrawList& list) {
     clipRect_ = area;
     clipEmpty_ = area.w <= 0 || area.h <= 0;
     SDL_RenderSetClipRect(renderer_, &clipRect_);
-    if (target_) SDL_SetClipRect(target_, &clipRect_);
     return !clipEmpty_;
 }
 
@@ -201,11 +199,8 @@ void SdlPainter::finishDrawing() {
 void SdlPainter::landRendererDrawing() {
     if (!rendererPending_) return;
     drawWaitingStraight();
-    // The software renderer draws what it has queued, and leaves its own clip on the target.
-    SDL_RenderFlush(renderer_);
+    SDL_RenderFlush(renderer_);  // the software renderer draws what it has queued
     rendererPending_ = false;
-    const bool whole = clip_ < 0 && !damage_;
-    SDL_SetClipRect(target_, whole ? nullptr : &clipRect_);
 }
 
 void SdlPainter::drawWaitingStraight() {
@@ -496,7 +491,6 @@ void SdlPainter::paint(const DrawList& list) {
     damage_.reset();
     clip_ = -1;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (target_) SDL_SetClipRect(target_, nullptr);
     SDL_RenderFlush(renderer_);
     rendererPending_ = false;
     forgetOldPictures();
