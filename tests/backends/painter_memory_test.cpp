@@ -142,6 +142,45 @@ TEST_F(PainterMemory, APictureTurningShrunkToLessThanHalfShowsSmooth) {
     EXPECT_EQ(view.painter().turnedCopiesMade(), 0);
 }
 
+// A picture pulsing (a good on a shelf, a button asking to be pressed) is drawn straight while
+// its size changes, though it holds its widest and narrowest sizes for a frame or two; once it
+// keeps a size for a few frames it gets its resized copy, and shows as its colour all over.
+TEST_F(PainterMemory, APicturePulsingIsDrawnStraightAndCopiedOnceItKeepsASize) {
+    ASSERT_TRUE(view.ok()) << view.error();
+    const int box = picture("box", 80, 60, "#0000FF");
+    const float pulse[] = {80, 84, 88, 90, 90, 90, 88, 84, 80, 76, 72, 70, 70, 70, 72, 76};
+    for (int round = 0; round < 2; ++round)
+        for (const float width : pulse)
+            draw(listOf({quad(box, {400, 300}, {width, width * 0.75f})}));
+    EXPECT_EQ(view.painter().resizedCopiesMade(), 0) << "no copy while it pulses";
+    SDL_Surface* s = nullptr;
+    for (int frame = 0; frame < 6; ++frame) s = draw(listOf({quad(box, {400, 300}, {100, 75})}));
+    EXPECT_EQ(view.painter().resizedCopiesMade(), 1) << "one copy once it keeps its size";
+    for (const auto& [x, y] : {std::pair{400, 300}, {351, 263}, {448, 336}})
+        EXPECT_TRUE(sameColor(sdl::pixelAt(s, x, y), Color::hex(0x0000FF))) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{348, 300}, {400, 260}, {452, 300}})
+        EXPECT_TRUE(sameColor(sdl::pixelAt(s, x, y), kCream)) << x << "," << y;
+}
+
+// One picture turning at two sizes at once (an icon wobbling on a card and, shrunk, in a tip
+// below it) is made ready to be drawn straight once for each size, not again every frame.
+TEST_F(PainterMemory, APictureTurningAtTwoSizesAtOnceIsMadeReadyOnceForEach) {
+    ASSERT_TRUE(view.ok()) << view.error();
+    const int icon = addSvgPicture(source, "icon",
+                                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"240\" "
+                                   "height=\"240\"><circle cx=\"120\" cy=\"120\" r=\"110\" "
+                                   "fill=\"#3A7D44\"/></svg>");
+    for (int frame = 0; frame < 12; ++frame) {
+        const float angle = 3.0f * static_cast<float>(frame % 5) - 6.0f + 0.25f * frame;
+        SDL_Surface* s = draw(listOf(
+            {quad(icon, {400, 300}, {240, 240}, angle), quad(icon, {900, 600}, {54, 54}, -angle)}));
+        ASSERT_TRUE(sameColor(sdl::pixelAt(s, 400, 300), Color::hex(0x3A7D44))) << frame;
+        ASSERT_TRUE(sameColor(sdl::pixelAt(s, 900, 600), Color::hex(0x3A7D44))) << frame;
+    }
+    EXPECT_EQ(view.painter().turnedCopiesMade(), 0) << "a new turn each frame";
+    EXPECT_EQ(view.painter().sampledPicturesMade(), 2);
+}
+
 // A turning text with an outline is drawn straight as one picture, its fill over its outline,
 // and leaves what drawing the outline and then the fill leaves; faded even a step, or at
 // rest, the two are drawn one over the other.

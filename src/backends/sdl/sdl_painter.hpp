@@ -48,6 +48,10 @@ class SdlPainter : public Painter {
     std::size_t cachedTexts() const { return texts_.size(); }
     // Turned or mirrored copies made so far, for tests.
     std::int64_t turnedCopiesMade() const { return turnedCopiesMade_; }
+    // Resized copies made so far, for tests.
+    std::int64_t resizedCopiesMade() const { return resizedCopiesMade_; }
+    // Pictures made ready to be drawn straight so far, for tests.
+    std::int64_t sampledPicturesMade() const { return sampledPicturesMade_; }
     // Pictures drawn straight from the picture so far, for tests.
     std::int64_t straightDrawings() const { return straightDrawings_; }
     // How many opaque pictures hid what lay under them in the last frame, for tests.
@@ -71,6 +75,14 @@ class SdlPainter : public Painter {
         std::int64_t used = 0;   // the painted frame it was last drawn in
         std::int64_t since = 0;  // the first of the frames running it has been drawn in
     };
+    // A picture (or a part of it) ready to be drawn at any size and turn, halved (smoothly)
+    // `halvings` times.
+    struct Sampled {
+        std::shared_ptr<const SampledPicture> picture;
+        SDL_Rect part{};
+        int halvings = 0;
+        std::int64_t used = 0;  // the painted frame it was last drawn in
+    };
     // A picture in the forms it is drawn in. Its plain picture (white, at its own size) is
     // needed only while copies or a texture are made from it, and let go when it has not been
     // needed for a while: a sprite's is the source's, made again on demand; a text's is
@@ -86,10 +98,7 @@ class SdlPainter : public Painter {
         std::int64_t textureUsed = 0;
         std::vector<Copy> copies;
         // Ready to be drawn at any size and turn, while its size or turn keeps changing.
-        std::shared_ptr<const SampledPicture> sampled;
-        SDL_Rect sampledPart{};
-        int sampledHalvings = 0;
-        std::int64_t sampledUsed = 0;
+        std::vector<Sampled> sampled;
         int width = 0, height = 0;
         bool tried = false;
         bool made = false;
@@ -118,7 +127,7 @@ class SdlPainter : public Painter {
     SDL_Texture* textureOf(Picture& p);
     // A copy for blits, tinted, and resized to width x height (of `part`,
     // when given) unless that is its own size. With `waitForRepeat`, a picture drawn at another
-    // size last frame gets its resized copy only once the same size is asked for in two frames
+    // size lately gets its resized copy only once the same size is asked for in a few frames
     // running: nullptr until then.
     const Copy* tinted(Picture& p, Color color, const SDL_Rect* part, int width, int height,
                        bool waitForRepeat);
@@ -299,6 +308,8 @@ class SdlPainter : public Painter {
     std::int64_t frame_ = 0;  // frames painted
     std::int64_t ticks_ = 0;  // frames painted or left as they were
     std::int64_t turnedCopiesMade_ = 0;
+    std::int64_t resizedCopiesMade_ = 0;
+    std::int64_t sampledPicturesMade_ = 0;
     std::int64_t straightDrawings_ = 0;
     float outputScale_ = 1;    // output pixels per reference pixel, when above 1
     float picturesScale_ = 1;  // the scale the sprites' pictures were made for

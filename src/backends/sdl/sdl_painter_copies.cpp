@@ -18,6 +18,11 @@ constexpr std::int64_t kKeepFrames = 60;
 // How often the painter looks for what to let go.
 constexpr std::int64_t kTidyEvery = 30;
 constexpr std::size_t kCopiesPerPicture = 4;
+// Pictures ready to be drawn at any size and turn kept of one picture, at different sizes.
+constexpr std::size_t kSampledPerPicture = 2;
+// Frames running a picture that was changing size is drawn at one size before that size is
+// copied.
+constexpr std::int64_t kFramesToKeepASize = 5;
 
 }  // namespace
 
@@ -55,15 +60,22 @@ const SdlPainter::Copy* SdlPainter::tinted(Picture& p, Color color, const SDL_Re
     Copy& copy = copyFor(p, color, from, width, height, 0, SDL_FLIP_NONE);
     const bool seenLastFrame = seenBefore(copy);
     if (copy.made()) return &copy;
-    // A picture changing size (another size of it was drawn last frame) is drawn straight
-    // from it, until it keeps a size: it would be copied afresh every frame.
-    const auto resizing = [&] {
+    // A picture changing size is drawn straight from it until it keeps a size: it would be
+    // copied afresh every frame. Another size drawn last frame and not this size: it may be
+    // changing size. Another size given up lately: it was, and this size is copied once drawn
+    // a few frames running, as a pulse holds its widest and narrowest sizes for two or three.
+    // A picture drawn at several sizes in each frame gives up none of them.
+    const auto drawnAtAnotherSize = [&](std::int64_t since, std::int64_t until) {
         return std::any_of(p.copies.begin(), p.copies.end(), [&](const Copy& c) {
-            return c.used == frame_ - 1 && c.angle == 0 && c.flip == SDL_FLIP_NONE &&
+            return c.used >= since && c.used <= until && c.angle == 0 && c.flip == SDL_FLIP_NONE &&
                    (c.width != width || c.height != height);
         });
     };
-    if (resized && waitForRepeat && !seenLastFrame && resizing()) return nullptr;
+    const bool mayBeResizing = !seenLastFrame && drawnAtAnotherSize(frame_ - 1, frame_ - 1);
+    const bool wasResizing = frame_ - copy.since + 1 < kFramesToKeepASize &&
+                             drawnAtAnotherSize(frame_ - kFramesToKeepASize, frame_ - 2);
+    if (resized && waitForRepeat && (mayBeResizing || wasResizing)) return nullptr;
+    if (resized) ++resizedCopiesMade_;
     SDL_Surface* base = whiteOf(p);
     if (!base) return nullptr;
     SurfacePtr cut, sized;
@@ -131,12 +143,13 @@ std::shared_ptr<const SampledPicture> SdlPainter::togetherOf(TextPictures& t, Co
 std::shared_ptr<const SampledPicture> SdlPainter::sampledOf(Picture& p, const SDL_Rect* part,
                                                             int halvings) {
     const SDL_Rect from = part ? *part : SDL_Rect{0, 0, p.width, p.height};
-    p.sampledUsed = frame_;
-    if (p.sampled && SDL_RectEquals(&p.sampledPart, &from) && p.sampledHalvings == halvings) {
-        // Kept while the picture moves: its copy is made from it once it comes to rest.
-        if (p.holdsWhite) p.whiteUsed = ticks_;
-        return p.sampled;
-    }
+    for (Sampled& s : p.sampled)
+        if (SDL_RectEquals(&s.part, &from) && s.halvings == halvings) {
+            s.used = frame_;
+            // Kept while the picture moves: its copy is made from it once it comes to rest.
+            if (p.holdsWhite) p.whiteUsed = ticks_;
+            return s.picture;
+        }
     SDL_Surface* white = whiteOf(p);
     if (!white) return nullptr;
     std::shared_ptr<const SampledPicture> made;
@@ -149,10 +162,16 @@ std::shared_ptr<const SampledPicture> SdlPainter::sampledOf(Picture& p, const SD
         if (!small) return nullptr;
         made = std::make_shared<const SampledPicture>(small.get(), SDL_Rect{0, 0, w, h});
     }
-    p.sampled = made->empty() ? nullptr : std::move(made);
-    p.sampledPart = from;
-    p.sampledHalvings = halvings;
-    return p.sampled;
+    ++sampledPicturesMade_;
+    if (made->empty()) return nullptr;
+    // A picture drawn straight at two sizes at once (an icon on a card and, shrunk, in a
+    // tip) keeps one for each, rather than making them in turn frame after frame.
+    if (p.sampled.size() >= kSampledPerPicture)
+        p.sampled.erase(
+            std::min_element(p.sampled.begin(), p.sampled.end(),
+                             [](const Sampled& a, const Sampled& b) { return a.used < b.used; }));
+    p.sampled.push_back({made, from, halvings, frame_});
+    return made;
 }
 
 void SdlPainter::idle() {
@@ -184,7 +203,7 @@ void SdlPainter::forgetOldPictures() {
                   [&](const auto& entry) { return frame_ - entry.second.used > kKeepTextFrames; });
     auto tidy = [&](Picture& p) {
         if (p.texture && old(p.textureUsed)) p.texture.reset();
-        if (p.sampled && old(p.sampledUsed)) p.sampled.reset();
+        std::erase_if(p.sampled, [&](const Sampled& s) { return old(s.used); });
         // Once its plain picture is let go, a backdrop keeps its last copy while it lives: out
         // of view for a while, it comes back without being made again.
         const Copy* last = nullptr;
