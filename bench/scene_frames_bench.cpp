@@ -4,11 +4,15 @@
 // 1280x720 picture by the software painter. The counters give the drawing's time beside a bare
 // clear of the same picture, timed in the same run, and their ratio. What moves, moves: the
 // lists change as in the game, so the copies the painter keeps are made and let go as there.
+// Pictures slow to draw are kept on disk as the game keeps them (in a folder of its own, gone
+// when the benchmarks end): drawn once, on the first opening, then read back.
 // The aisle and the counter with a customer are drawn in gameplay_bench.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,10 +68,35 @@ const std::vector<Moment>& moments() {
     return all;
 }
 
+// The folder the benchmarks keep pictures in, as the game keeps them in its cache folder.
+class PictureFolder {
+  public:
+    PictureFolder() {
+        std::string name = (std::filesystem::temp_directory_path() / "tilltime-bench-XXXXXX");
+        if (mkdtemp(name.data())) path_ = name;
+    }
+    ~PictureFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    PictureFolder(const PictureFolder&) = delete;
+    PictureFolder& operator=(const PictureFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+const std::filesystem::path& pictureFolder() {
+    static const PictureFolder folder;
+    return folder.path();
+}
+
 class Screens {
   public:
     Screens() {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // smooth, as the game's window asks
+        if (!pictureFolder().empty()) source.keepPicturesIn(pictureFolder());
         world.service<Assets>().setSource(&source);
         sdl::connectTextMetrics(world.service<TextMetrics>(), fonts);
         registerScenes(world.scenes());
