@@ -2,6 +2,8 @@
 // leaves must be the one a whole redraw would leave, pixel for pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,71 @@ TEST_F(PainterDamage, AFrameBeginningAsTheLastUnderAVeilIsCopiedBackInPixelForPi
         // badge grows.
         const bool littleChangedUnderTheVeil = f > 0 && f < 16;
         EXPECT_EQ(whole.painter().keptCommands(), littleChangedUnderTheVeil ? 4u : 0u);
+    }
+}
+
+// Frame `f` of a card over rays turning under a veil, and an ad's black veil and card over that
+// from frame `adFrom` on; the rays begin to turn at frame `turnFrom`.
+DrawList adOverRays(int f, int adFrom, int turnFrom, int badge, int star) {
+    DrawList list;
+    list.background = kCream;
+    list.commands.push_back(pictureCommand(badge, {300, 300}, {240, 160}));
+    list.commands.push_back(veilCommand(Color::hex(0x20242A).withAlpha(0.6f)));
+    list.commands.push_back(pictureCommand(star, {640, 360}, {600, 600},
+                                           f < turnFrom ? 0.0f : 3.0f * (f - turnFrom + 1)));
+    list.commands.push_back(pictureCommand(badge, {640, 360}, {300, 200}));
+    TextRun run;
+    run.text = "Well done";
+    run.pixelSize = 40;
+    run.outline = Color::hex(0xF2A541);
+    run.outlineWidth = 3;
+    list.texts.push_back(run);
+    DrawCommand words;
+    words.kind = DrawKind::Text;
+    words.text = 0;
+    words.center = {640, 140};
+    words.size = {300, 60};
+    words.color = Color::hex(0x2BB3A3);
+    list.commands.push_back(words);
+    if (f >= adFrom) {
+        list.commands.push_back(veilCommand(Color::black().withAlpha(0.36f)));
+        list.commands.push_back(pictureCommand(badge, {900, 500}, {240, 160}));
+    }
+    return list;
+}
+
+// A black veil over another with pictures between (an ad over a won level's rays) leaves, once
+// it stays, what it left when it came to a rounding; the frames after are kept with both veils
+// in their beginning, and drawing only what changed leaves the pixels of whole frames.
+TEST_F(PainterDamage, ABlackVeilStayingOverAnotherIsKeptWithItAndLeavesTheSamePicture) {
+    ASSERT_TRUE(changed.ok() && whole.ok());
+    const int badge = picture("badge", svgBadge("#F2A541"));
+    const int star = picture("star", svgBadge("#E4572E"));
+    constexpr int kAdFrom = 2, kTurnFrom = 4;
+    sdl::SurfacePtr cameIn;
+    for (int f = 0; f < 10; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        const DrawList list = adOverRays(f, kAdFrom, kTurnFrom, badge, star);
+        SDL_Surface* want = changed.draw(list);
+        whole.invalidate();
+        SDL_Surface* got = whole.draw(list);
+        ASSERT_EQ(rowsDiffering(got, want), 0);
+        if (f == kAdFrom) cameIn.reset(SDL_DuplicateSurface(got));
+        if (f == kAdFrom + 1) {  // the same list, the black veil now drawn with the first
+            int most = 0;
+            for (int y = 0; y < got->h; ++y)
+                for (int x = 0; x < got->w; ++x) {
+                    const SDL_Color a = sdl::pixelAt(got, x, y),
+                                    b = sdl::pixelAt(cameIn.get(), x, y);
+                    most = std::max(
+                        {most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                }
+            EXPECT_LE(most, 2) << "the most a channel differs";
+        }
+        // The first veil's beginning, and from the frame after the ad came both veils'.
+        if (f >= kAdFrom) {
+            EXPECT_EQ(changed.painter().keptCommands(), f > kAdFrom + 1 ? 3u : 2u);
+        }
     }
 }
 

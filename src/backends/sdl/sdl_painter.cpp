@@ -486,7 +486,7 @@ void SdlPainter::paint(const DrawList& list) {
         clearTheView(list.background);
         drawCommands(list, 0, nullptr);
     } else {
-        paintTarget(list);
+        paintTarget(withVeilsFolded(list));
     }
     damage_.reset();
     clip_ = -1;
@@ -512,9 +512,11 @@ void SdlPainter::paintTarget(const DrawList& list) {
     bool whole = changed.size() == 1 && coversTheTarget(changed[0]);
     // Much of a veiled beginning that is not kept drawn again: the frame is drawn whole, once,
     // so that the frames after it copy the beginning back in. Looked for only where a frame
-    // draws that much.
+    // draws that much; a longer beginning than the one kept (another veil come over it) is
+    // kept in its place.
     const bool worthKeeping = whole || areaOf(changed) >= kWorthKeepingDrawn;
-    const std::size_t toKeep = keptShown_ == 0 && worthKeeping ? beginningToKeep(list) : 0;
+    std::size_t toKeep = worthKeeping ? beginningToKeep(list) : 0;
+    if (toKeep <= keptShown_) toKeep = 0;
     if (toKeep > 0 && !whole) {
         changed = {{0, 0, target_->w, target_->h}};
         whole = true;

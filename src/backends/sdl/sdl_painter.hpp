@@ -26,9 +26,10 @@ namespace tilltime::sdl {
 // turn keeps changing are drawn straight from the picture. Each frame is drawn only where it
 // differs from the last; and when frame after frame begins with the same drawing under a veil over
 // the whole view (a panel's dimmed screen), what that beginning drew is kept and copied back in,
-// and mended where a little of it changes. What a panel's opaque inside hides is not drawn under
-// it. What a frame draws is queued as it is worked out, then drawn in bands of rows shared with
-// helper threads.
+// and mended where a little of it changes; a black veil over another, with pictures between, is
+// drawn with the first, what lay between darkened. What a panel's opaque inside hides is not
+// drawn under it. What a frame draws is queued as it is worked out, then drawn in bands of rows
+// shared with helper threads.
 class SdlPainter : public Painter {
   public:
     SdlPainter(SDL_Renderer* renderer, SurfaceSource& source, SDL_Surface* target = nullptr);
@@ -247,6 +248,13 @@ class SdlPainter : public Painter {
     void drawCommands(const DrawList& list, std::size_t from, const SDL_Rect* area,
                       std::size_t until = SIZE_MAX);
     void paintTarget(const DrawList& list);
+    // The colour a command darkens the view with if it is a veil over the whole view (filled,
+    // or a picture of one colour) that lets some of what lies under it show.
+    std::optional<SDL_Color> veilOf(const DrawCommand& c);
+    // The list, or in folded_ the list with its last veil, if black and as it was last frame,
+    // drawn straight after the veil before it and what lay between darkened: the same pixels
+    // to a rounding, and a beginning of frames kept with both veils in it.
+    const DrawList& withVeilsFolded(const DrawList& list);
     void clearTheView(Color background);
 
     // What the beginning of frames drew, up to a veil over the whole view, when frames keep
@@ -292,6 +300,8 @@ class SdlPainter : public Painter {
     };
     WaitingStraight waiting_;
     std::optional<KeptBeginning> kept_;
+    DrawList folded_;                      // the list painted, when its veils are folded
+    std::optional<DrawCommand> lastVeil_;  // the last frame's last veil over the whole view
     struct Hider {
         std::size_t command;
         SDL_Rect rect;

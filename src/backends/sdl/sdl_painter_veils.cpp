@@ -1,0 +1,86 @@
+// A black veil over the whole view drawn over another veil, with pictures between the two (rays
+// turning behind a won level's card, and an ad's dimmed screen over it all): drawn straight
+// after the first veil instead, and what lay between darkened as the black veil would have
+// darkened it. Blending is linear, so the pixels are the same to a rounding; and the two veils
+// then begin frame after frame alike, kept and copied back in, so that the black one is not
+// blended again over everything that changes under it in each frame.
+#include <cmath>
+
+#include "backends/sdl/painter_colour.hpp"
+#include "backends/sdl/sdl_painter.hpp"
+
+namespace tilltime::sdl {
+
+std::optional<SDL_Color> SdlPainter::veilOf(const DrawCommand& c) {
+    if (c.kind != DrawKind::Quad || c.clip >= 0 || c.angle != 0) return std::nullopt;
+    // Placed as it is drawn: whole pixels.
+    const float w = std::round(c.size.x), h = std::round(c.size.y);
+    const float x0 = std::round(c.center.x - w / 2), y0 = std::round(c.center.y - h / 2);
+    if (x0 > 0 || y0 > 0 || x0 + w < ReferenceView::kWidth || y0 + h < ReferenceView::kHeight)
+        return std::nullopt;
+    SDL_Color colour = bytesOf(c.color);
+    if (c.texture >= 0) {  // a picture of one colour, filled as that colour tinted
+        const Picture* p = sprite(c.texture);
+        if (!p || !p->plain) return std::nullopt;
+        const auto times = [](Uint8 a, float b) {
+            return static_cast<Uint8>(std::lround(a * std::clamp(b, 0.0f, 1.0f)));
+        };
+        colour = {times(p->plain->r, c.color.r), times(p->plain->g, c.color.g),
+                  times(p->plain->b, c.color.b), times(p->plain->a, c.color.a)};
+    }
+    if (colour.a == 0 || colour.a == 255) return std::nullopt;
+    return colour;
+}
+
+const DrawList& SdlPainter::withVeilsFolded(const DrawList& list) {
+    // The last veil over the whole view, and the one before it.
+    std::optional<std::size_t> last, before;
+    std::optional<SDL_Color> lastColour;
+    for (std::size_t i = list.size(); i-- > 0;)
+        if (const auto colour = veilOf(list.commands[i])) {
+            if (last) {
+                before = i;
+                break;
+            }
+            last = i;
+            lastColour = colour;
+        }
+    const std::optional<DrawCommand> veilBefore = std::move(lastVeil_);
+    lastVeil_.reset();
+    if (!last) return list;
+    const DrawCommand& veil = list.commands[*last];
+    lastVeil_ = veil;
+    // Not while it fades in or out: each step would darken what lies between anew, and copy it
+    // anew in that colour.
+    const bool black = lastColour->r == 0 && lastColour->g == 0 && lastColour->b == 0;
+    if (!before || *last == *before + 1 || !black || !veilBefore || !(*veilBefore == veil))
+        return list;
+
+    const float keep = 1.0f - static_cast<float>(lastColour->a) / 255.0f;
+    const auto darkened = [keep](Color c) {
+        return Color{c.r * keep, c.g * keep, c.b * keep, c.a};
+    };
+    folded_.background = list.background;
+    folded_.clips = list.clips;
+    folded_.texts = list.texts;
+    folded_.commands.assign(list.commands.begin(), list.commands.begin() + *before + 1);
+    folded_.commands.push_back(veil);
+    for (std::size_t i = *before + 1; i < *last; ++i) {
+        DrawCommand c = list.commands[i];
+        c.color = darkened(c.color);
+        // A text's outline takes its colour from its run.
+        if (c.kind == DrawKind::Text && c.text >= 0 &&
+            list.texts[static_cast<std::size_t>(c.text)].outlineWidth > 0) {
+            TextRun run = list.texts[static_cast<std::size_t>(c.text)];
+            run.outline = darkened(run.outline);
+            c.text = static_cast<int>(folded_.texts.size());
+            folded_.texts.push_back(std::move(run));
+        }
+        folded_.commands.push_back(c);
+    }
+    folded_.commands.insert(folded_.commands.end(), list.commands.begin() + *last + 1,
+                            list.commands.end());
+    return folded_;
+}
+
+}  // namespace tilltime::sdl
