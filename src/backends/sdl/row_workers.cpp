@@ -54,10 +54,14 @@ void RowWorkers::forEachBand(int top, int bottom, const std::function<void(int, 
         // One not asleep yet sees the drawing before it waits.
         anyAsleep = sleeping_ > 0;
     }
-    if (anyAsleep) wake_.notify_all();
+    if (anyAsleep) wake_.notify_one();  // and it wakes the others
     drawBands(band);
-    // Every band is taken: wait for the helpers still drawing theirs. A helper that had not
+    // Every band is taken: wait for the helpers still drawing theirs, awake at first, for
+    // their last bands are short and waking this thread would cost more. A helper that had not
     // woken yet finds nothing left to draw.
+    const auto until = std::chrono::steady_clock::now() + kStayAwakeRoused;
+    while (active_.load() > 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return active_ == 0; });
     job_ = nullptr;
@@ -83,12 +87,14 @@ void RowWorkers::rouse() {
         if (sleeping_ == 0) return;
         ++rousings_;
     }
-    wake_.notify_all();
+    // One helper woken here wakes the others: each waking costs the waker a while (much of it
+    // on a virtual machine), better spent by a helper than by the thread working out a frame.
+    wake_.notify_one();
 }
 
 void RowWorkers::help() {
     std::uint64_t seen = 0, roused = 0;
-    bool wokenByRousing = false;
+    bool wokenByRousing = false, othersAsleep = false;
     for (;;) {
         const std::function<void(int, int)>* job = nullptr;
         {
@@ -108,13 +114,20 @@ void RowWorkers::help() {
                 lock, [&] { return stopping_ || (job_ && round_ != seen) || rousings_ != roused; });
             --sleeping_;
             if (stopping_) return;
+            // Woken, maybe alone: the others are woken for the same drawing or rousing.
+            othersAsleep = sleeping_ > 0;
             wokenByRousing = rousings_ != roused && !(job_ && round_ != seen);
             roused = rousings_;
-            if (wokenByRousing) continue;  // the drawing is waited for awake
+            if (wokenByRousing) {
+                lock.unlock();
+                if (othersAsleep) wake_.notify_all();
+                continue;  // the drawing is waited for awake
+            }
             seen = round_;
             job = job_;
             ++active_;
         }
+        if (othersAsleep) wake_.notify_all();
         drawBands(*job);
         {
             const std::lock_guard lock(mutex_);

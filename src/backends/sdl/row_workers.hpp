@@ -42,8 +42,8 @@ class RowWorkers {
     const std::function<void(int, int)>* job_ = nullptr;  // the drawing being shared
     std::atomic<std::uint64_t> round_{0};                 // drawings shared so far
     int nextRow_ = 0, bottom_ = 0, bandRows_ = 1;
-    int active_ = 0;    // helpers drawing bands of the current drawing
-    int sleeping_ = 0;  // helpers waiting to be woken
+    std::atomic<int> active_{0};  // helpers drawing bands of the current drawing (changed locked)
+    int sleeping_ = 0;            // helpers waiting to be woken
     std::uint64_t rousings_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
