@@ -120,8 +120,10 @@ bool SurfaceSource::holds(int texture) const {
 }
 
 SurfacePtr SurfaceSource::rasterise(const Entry& e, int width, int height, std::string& error) {
-    // Reading a kept picture back costs far less than this.
-    constexpr std::chrono::milliseconds kSlowToDraw{2};
+    // Reading a kept picture back costs far less than this (a customer's 200 x 400 frame takes
+    // 1.6 ms to draw, a speech bubble 0.8 ms, and both are drawn again each time they come
+    // back after their copies were let go).
+    constexpr std::chrono::microseconds kSlowToDraw{500};
     const bool keepable = e.kind == Kind::Svg && cache_.enabled();
     if (keepable)
         if (SurfacePtr kept = cache_.load(e.data, width, height)) return kept;
