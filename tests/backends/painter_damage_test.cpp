@@ -189,6 +189,34 @@ TEST_F(PainterDamage, ABlackVeilStayingOverAnotherIsKeptWithItAndLeavesTheSamePi
     }
 }
 
+// Pictures coming and going under the veil (a customer's speech bubble popping up and going
+// away under a won level's card): the beginning stays kept, mended where they were, and the
+// pixels are those of whole frames.
+TEST_F(PainterDamage, PicturesComingAndGoingUnderTheVeilKeepTheBeginningKept) {
+    ASSERT_TRUE(changed.ok() && whole.ok());
+    const int badge = picture("badge", svgBadge("#F2A541"));
+    const int star = picture("star", svgBadge("#E4572E"));
+    for (int f = 0; f < 14; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        DrawList list;
+        list.background = kCream;
+        list.commands.push_back(pictureCommand(badge, {640, 360}, {1280, 200}));
+        if (f >= 4 && f < 10) {  // comes in growing, then stays, then goes
+            const float grown = std::min(1.0f, 0.4f + 0.2f * static_cast<float>(f - 4));
+            list.commands.push_back(pictureCommand(star, {300, 250}, {240 * grown, 160 * grown}));
+            list.commands.push_back(pictureCommand(badge, {300, 250}, {120, 80}));
+        }
+        list.commands.push_back(pictureCommand(star, {900, 500}, {240, 160}));
+        list.commands.push_back(veilCommand(Color::black().withAlpha(0.5f)));
+        list.commands.push_back(pictureCommand(badge, {500.0f + 6 * f, 360}, {300, 200}));
+        SDL_Surface* want = changed.draw(list);
+        whole.invalidate();
+        ASSERT_EQ(rowsDiffering(whole.draw(list), want), 0);
+        const std::size_t veiled = list.size() - 1;
+        EXPECT_EQ(whole.painter().keptCommands(), f > 0 ? veiled : 0u);
+    }
+}
+
 // A big picture under the veil moving a little, where it was and where it is overlapping: the
 // beginning stays kept, mended there, and the pixels are those of drawing only what changed.
 TEST_F(PainterDamage, ABigPictureMovingALittleUnderTheVeilKeepsTheBeginningKept) {

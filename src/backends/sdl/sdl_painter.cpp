@@ -299,6 +299,8 @@ void SdlPainter::drawSampled(std::shared_ptr<const SampledPicture> sampled, Vec2
     ++straightDrawings_;
     if (drawnStraight_.empty() || drawnStraight_.back() != drawing_)
         drawnStraight_.push_back(drawing_);
+    if (drawing_ < keepAfter_ && (keptStraight_.empty() || keptStraight_.back() != drawing_))
+        keptStraight_.push_back(drawing_);
     const Placement at{center.x,
                        center.y,
                        size.x,
@@ -503,6 +505,7 @@ void SdlPainter::paintTarget(const DrawList& list) {
     // this one is worked out.
     if (workers_ && sharedThisFrame_) workers_->rouse();
     sharedThisFrame_ = false;
+    keptStraight_.clear();
     findBounds(list);
     findHiders(list);
     std::vector<SDL_Rect> changed;

@@ -264,11 +264,19 @@ class SdlPainter : public Painter {
         DrawList list;  // the frame it was kept from
         std::size_t count = 0;
         std::int64_t used = 0;
+        // Its commands drawn straight from the picture into it (growing, turning): drawn again
+        // in the next frame, so that once they come to rest they show as their copies.
+        std::vector<std::size_t> straight;
     };
-    // Whether the first `count` commands of `now` are those of `was` with little changed
-    // before the last (a veil, alike in both); where they changed, added to `areas`.
+    // Whether the first `nowCount` commands of `now` are the first `count` of `was` with little
+    // changed before the last (a veil, alike in both), commands come or gone there too; where
+    // they changed, added to `areas`. The commands of `was` in `drawnAgain` count as changed.
     bool changedLittleBefore(const DrawList& was, const DrawList& now, std::size_t count,
-                             std::vector<SDL_Rect>& areas);
+                             std::size_t nowCount, std::vector<SDL_Rect>& areas,
+                             const std::vector<std::size_t>& drawnAgain = {});
+    // How many of `now`'s commands the kept beginning's end (its veil) ends, where commands came
+    // or went before it (0: not found).
+    std::size_t keptEndIn(const DrawList& now) const;
     // How many of the list's first commands the kept beginning shows (0: none). Where little
     // changed in them, the kept pixels are mended, and the areas added to `changed`.
     std::size_t keptBeginningOf(const DrawList& list, std::vector<SDL_Rect>& changed);
@@ -289,7 +297,8 @@ class SdlPainter : public Painter {
     // frame: drawn again in the next frame, so that once they come to rest they show as their
     // copies do.
     std::vector<std::size_t> drawnStraight_, straightBefore_;
-    std::size_t drawing_ = 0;  // the command being drawn
+    std::vector<std::size_t> keptStraight_;  // of them, those drawn into a beginning kept
+    std::size_t drawing_ = 0;                // the command being drawn
     // A drawing straight from the picture, waiting for the pieces of the other areas the same
     // command draws it in.
     struct WaitingStraight {

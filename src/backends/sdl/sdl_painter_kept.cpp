@@ -1,5 +1,7 @@
 // What frames that begin alike under a veil drew at their beginning: kept, and copied back in
 // where drawing those commands again would cost more (a whole screen dimmed under a panel).
+#include <algorithm>
+
 #include "backends/sdl/rect_pieces.hpp"
 #include "backends/sdl/sdl_painter.hpp"
 #include "backends/sdl/surface_ops.hpp"
@@ -18,30 +20,84 @@ constexpr long kMostMended = 1280L * 720 / 8;
 }  // namespace
 
 bool SdlPainter::changedLittleBefore(const DrawList& was, const DrawList& now, std::size_t count,
-                                     std::vector<SDL_Rect>& areas) {
-    if (count == 0 || count > was.size() || count > now.size() ||
+                                     std::size_t nowCount, std::vector<SDL_Rect>& areas,
+                                     const std::vector<std::size_t>& drawnAgain) {
+    if (count == 0 || nowCount == 0 || count > was.size() || nowCount > now.size() ||
         !(was.background == now.background) ||
-        !sameDrawing(was, was.commands[count - 1], now, now.commands[count - 1]))
+        !sameDrawing(was, was.commands[count - 1], now, now.commands[nowCount - 1]))
         return false;
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-        if (sameDrawing(was, was.commands[i], now, now.commands[i])) continue;
-        for (const std::optional<SDL_Rect>& box : {boundsOf(was, was.commands[i]), bounds_[i]})
-            if (box) addDisjoint(areas, *box, 0);
+    const auto changed = [&](const std::optional<SDL_Rect>& box) {
+        if (box) addDisjoint(areas, *box, 0);
         // Where it was and where it is overlap, for a picture moving a little: counted once.
-        if (areaOf(areas) > kMostMended) return false;
+        return areaOf(areas) > kMostMended;
+    };
+    const auto alike = [&](std::size_t inWas, std::size_t inNow) {
+        return sameDrawing(was, was.commands[inWas], now, now.commands[inNow]) &&
+               std::find(drawnAgain.begin(), drawnAgain.end(), inWas) == drawnAgain.end();
+    };
+    if (nowCount == count) {
+        for (std::size_t i = 0; i + 1 < count; ++i) {
+            if (alike(i, i)) continue;
+            if (changed(boundsOf(was, was.commands[i])) || changed(bounds_[i])) return false;
+        }
+        return true;
     }
+    // Commands come or gone under the veil (a speech bubble popping up): side by side before
+    // where they came or went, and after it shifted by as many; that place found where the
+    // fewest commands then differ. What differs, and what came or went, changed.
+    const bool came = nowCount > count;
+    const DrawList& more = came ? now : was;
+    const DrawList& fewer = came ? was : now;
+    const std::size_t n = std::min(count, nowCount) - 1, shift = (came ? nowCount : count) - 1 - n;
+    const auto differ = [&](std::size_t inFewer, std::size_t inMore) {
+        return came ? !alike(inFewer, inMore) : !alike(inMore, inFewer);
+    };
+    // Commands of `fewer` differing before k side by side, and from k on shifted.
+    std::vector<int> before(n + 1, 0), after(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) before[i + 1] = before[i] + differ(i, i);
+    for (std::size_t i = n; i-- > 0;) after[i] = after[i + 1] + differ(i, i + shift);
+    std::size_t at = 0;
+    for (std::size_t k = 1; k <= n; ++k)
+        if (before[k] + after[k] < before[at] + after[at]) at = k;
+    const auto boundsIn = [&](const DrawList& list, std::size_t i) {
+        return &list == &now ? bounds_[i] : boundsOf(list, list.commands[i]);
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = i < at ? i : i + shift;
+        if (!differ(i, j)) continue;
+        if (changed(boundsIn(fewer, i)) || changed(boundsIn(more, j))) return false;
+    }
+    for (std::size_t j = at; j < at + shift; ++j)
+        if (changed(boundsIn(more, j))) return false;
     return true;
+}
+
+std::size_t SdlPainter::keptEndIn(const DrawList& now) const {
+    const DrawList& was = kept_->list;
+    const std::size_t end = kept_->count;
+    if (end == 0 || end > was.size()) return 0;
+    const DrawCommand& veil = was.commands[end - 1];
+    // Near where it was: a few commands come or gone under it.
+    constexpr std::size_t kMostMoved = 8;
+    for (std::size_t moved = 0; moved <= kMostMoved; ++moved)
+        for (const std::size_t at : {end + moved, end - std::min(end - 1, moved)})
+            if (at >= 1 && at <= now.size() && sameDrawing(was, veil, now, now.commands[at - 1]))
+                return at;
+    return 0;
 }
 
 std::size_t SdlPainter::keptBeginningOf(const DrawList& list, std::vector<SDL_Rect>& changed) {
     if (!kept_) return 0;
     std::vector<SDL_Rect> mend;
     const auto cover = coveredFrom(list);
-    if (!changedLittleBefore(kept_->list, list, kept_->count, mend) ||
-        (!mend.empty() && cover && *cover >= kept_->count)) {
+    const std::size_t end = keptEndIn(list);
+    if (end == 0 ||
+        !changedLittleBefore(kept_->list, list, kept_->count, end, mend, kept_->straight) ||
+        (!mend.empty() && cover && *cover >= end)) {
         kept_.reset();
         return 0;
     }
+    kept_->count = end;
     kept_->used = frame_;
     if (mend.empty()) return kept_->count;
     // What changed under the veil is drawn again there and kept, and the frame is drawn again
@@ -62,6 +118,7 @@ std::size_t SdlPainter::keptBeginningOf(const DrawList& list, std::vector<SDL_Re
     clip_ = -2;
     keepAfter_ = keepAfter;
     kept_->list = list;
+    kept_->straight = keptStraight_;
     return kept_->count;
 }
 
@@ -73,7 +130,7 @@ std::size_t SdlPainter::beginningToKeep(const DrawList& list) {
         if (!bounds || !SDL_RectEquals(&*bounds, &view)) continue;
         // The last veil over the whole view with little changed under it since last frame.
         std::vector<SDL_Rect> changed;
-        if (!changedLittleBefore(*last_, list, i + 1, changed)) continue;
+        if (!changedLittleBefore(*last_, list, i + 1, i + 1, changed)) continue;
         const std::size_t drawnFrom = coveredFrom(list).value_or(0);
         return i + 1 >= drawnFrom + kWorthKeeping ? i + 1 : 0;
     }
@@ -98,6 +155,7 @@ void SdlPainter::keepBeginning(const DrawList& list) {
     kept_->list = list;
     kept_->count = keepAfter_;
     kept_->used = frame_;
+    kept_->straight = keptStraight_;
 }
 
 }  // namespace tilltime::sdl
