@@ -257,5 +257,45 @@ TEST_F(PainterDamage, OnlyTheChangedAreaIsDrawnAgain) {
     EXPECT_TRUE(sameColor(sdl::pixelAt(s, 41, 41), kCream));
 }
 
+// Pictures coming and going between others, while one drawn before them moves: only where they
+// are, and where the moving one was and is, are drawn again; not the pictures drawn after them.
+TEST_F(PainterDamage, PicturesComingAndGoingAmongOthersAreDrawnOnlyWhereTheyAre) {
+    ASSERT_TRUE(changed.ok());
+    const int badge = picture("badge", svgBadge("#F2A541"));
+    const int star = picture("star", svgBadge("#E4572E"));
+    const auto list = [&](int f, bool bubble) {
+        DrawList l;
+        l.background = kCream;
+        l.commands.push_back(pictureCommand(badge, {300.0f + 10 * f, 500}, {120, 80}));
+        // At their own size: drawn from their copies by both painters.
+        for (int k = 0; k < 6; ++k)
+            l.commands.push_back(pictureCommand(star, {200.0f + 150 * k, 200}, {120, 80}));
+        if (bubble) {
+            l.commands.push_back(pictureCommand(badge, {900, 420}, {120, 80}));
+            l.commands.push_back(pictureCommand(star, {900, 460}, {120, 80}));
+        }
+        for (int k = 0; k < 6; ++k)
+            l.commands.push_back(pictureCommand(badge, {200.0f + 150 * k, 650}, {120, 80}));
+        return l;
+    };
+    constexpr SDL_Color mark{255, 0, 255, 255};
+    for (const bool cameThenWent : {true, false}) {
+        SCOPED_TRACE(cameThenWent ? "coming" : "going");
+        SDL_Surface* s = changed.draw(list(0, !cameThenWent));
+        const sdl::SurfacePtr drawn(SDL_DuplicateSurface(s));
+        SDL_Rect marked{890, 200, 4, 4};  // on a still picture drawn after the moving badge
+        sdl::fillRect(s, marked, mark);
+        s = changed.draw(list(1, cameThenWent));
+        EXPECT_TRUE(sameColor(sdl::pixelAt(s, 891, 201), Color::hex(0xFF00FF))) << "drawn again";
+        EXPECT_TRUE(
+            sameColor(sdl::pixelAt(s, 900, 400), cameThenWent ? Color::hex(0xF2A541) : kCream));
+        // The mark taken away, the pixels of a whole frame.
+        SDL_BlitSurface(drawn.get(), &marked, s, &marked);
+        whole.invalidate();
+        EXPECT_EQ(rowsDiffering(s, whole.draw(list(1, cameThenWent))), 0);
+        changed.invalidate();
+    }
+}
+
 }  // namespace
 }  // namespace tilltime::test

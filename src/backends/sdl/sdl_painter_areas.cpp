@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "backends/sdl/list_alignment.hpp"
 #include "backends/sdl/rect_pieces.hpp"
 #include "backends/sdl/sdl_painter.hpp"
 
@@ -84,6 +85,19 @@ bool SdlPainter::changedAreas(const DrawList& now, const DrawList& before,
            sameDrawing(before, a[a.size() - 1 - end], now, b[b.size() - 1 - end]))
         ++end;
     const std::size_t oldMiddle = a.size() - start - end, newMiddle = b.size() - start - end;
+    // The middles side by side, or lined up where commands came or went (a speech bubble
+    // popping up): which command of the last frame each is, if any, and whether alike.
+    const auto differ = [&](std::size_t i, std::size_t j) {
+        return !sameDrawing(before, a[start + i], now, b[start + j]);
+    };
+    const LinedUp lined(oldMiddle, newMiddle, differ);
+    const auto alikeBefore = [&](std::size_t k) -> std::optional<std::size_t> {
+        if (k < start) return k;
+        if (k >= b.size() - end) return k - b.size() + a.size();
+        const auto was = lined.wasOf(k - start);
+        if (!was || differ(*was, k - start)) return std::nullopt;
+        return start + *was;
+    };
     // Opaque pictures drawn alike in both frames, at their place in each list: what changes
     // under them is not seen in either frame.
     struct Still {
@@ -91,15 +105,8 @@ bool SdlPainter::changedAreas(const DrawList& now, const DrawList& before,
         SDL_Rect rect;
     };
     std::vector<Still> still;
-    for (const Hider& h : hiders_) {
-        const std::size_t k = h.command;
-        if (k < start)
-            still.push_back({k, k, h.rect});
-        else if (k >= b.size() - end)
-            still.push_back({k - b.size() + a.size(), k, h.rect});
-        else if (oldMiddle == newMiddle && sameDrawing(before, a[k], now, b[k]))
-            still.push_back({k, k, h.rect});
-    }
+    for (const Hider& h : hiders_)
+        if (const auto was = alikeBefore(h.command)) still.push_back({*was, h.command, h.rect});
     // The box of a changed command, less what a still picture drawn after it hides.
     constexpr long kSlack = 48 * 48;
     const auto add = [&](const SDL_Rect& box, auto drawnAfter) {
@@ -129,27 +136,35 @@ bool SdlPainter::changedAreas(const DrawList& now, const DrawList& before,
                               [&](const SDL_Rect& r) { add(r, drawnAfter); });
     };
     constexpr std::size_t kMostAreas = 48;
-    for (std::size_t i = 0; i < std::max(oldMiddle, newMiddle); ++i) {
+    const auto addOld = [&](std::size_t at) {
+        addDrawn(boundsOf(before, a[at]), a[at], [at](const Still& h) { return h.before > at; });
+    };
+    const auto addNew = [&](std::size_t at) {
+        addDrawn(bounds_[at], b[at], [at](const Still& h) { return h.now > at; });
+    };
+    for (std::size_t i = 0; i < oldMiddle; ++i) {
         // So many areas are drawn faster as one frame: no need to find the rest.
         if (areas.size() > kMostAreas) return false;
-        const std::size_t at = start + i;
-        // Side by side in lists of one shape, a command drawn alike changes nothing.
-        if (oldMiddle == newMiddle && sameDrawing(before, a[at], now, b[at])) continue;
-        if (i < oldMiddle)
-            addDrawn(boundsOf(before, a[at]), a[at],
-                     [at](const Still& h) { return h.before > at; });
-        if (i < newMiddle)
-            addDrawn(bounds_[at], b[at], [at](const Still& h) { return h.now > at; });
+        // Lined up, a command drawn alike changes nothing.
+        const auto j = lined.nowOf(i);
+        if (j && !differ(i, *j)) continue;
+        addOld(start + i);
+        if (j) addNew(start + *j);
     }
+    for (std::size_t j = 0; j < newMiddle; ++j)
+        if (!lined.wasOf(j)) addNew(start + j);  // come
     // Drawn straight last frame and alike now: at rest, it shows as its copy.
     for (const std::size_t k : straightBefore_) {
         if (k >= a.size()) continue;
         std::size_t at = k;
-        if (k >= a.size() - end)
+        if (k >= a.size() - end) {
             at = k - a.size() + b.size();
-        else if (k >= start && !(oldMiddle == newMiddle && sameDrawing(before, a[k], now, b[k])))
-            continue;  // changed, so added above
-        addDrawn(bounds_[at], b[at], [at](const Still& h) { return h.now > at; });
+        } else if (k >= start) {
+            const auto j = lined.nowOf(k - start);
+            if (!j || differ(k - start, *j)) continue;  // changed or gone, so added above
+            at = start + *j;
+        }
+        addNew(at);
     }
     constexpr double kMostOfTheView = 0.6;
     return areas.size() <= kMostAreas &&

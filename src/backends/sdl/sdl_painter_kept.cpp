@@ -2,6 +2,7 @@
 // where drawing those commands again would cost more (a whole screen dimmed under a panel).
 #include <algorithm>
 
+#include "backends/sdl/list_alignment.hpp"
 #include "backends/sdl/rect_pieces.hpp"
 #include "backends/sdl/sdl_painter.hpp"
 #include "backends/sdl/surface_ops.hpp"
@@ -35,40 +36,18 @@ bool SdlPainter::changedLittleBefore(const DrawList& was, const DrawList& now, s
         return sameDrawing(was, was.commands[inWas], now, now.commands[inNow]) &&
                std::find(drawnAgain.begin(), drawnAgain.end(), inWas) == drawnAgain.end();
     };
-    if (nowCount == count) {
-        for (std::size_t i = 0; i + 1 < count; ++i) {
-            if (alike(i, i)) continue;
-            if (changed(boundsOf(was, was.commands[i])) || changed(bounds_[i])) return false;
-        }
-        return true;
+    // Side by side, or lined up where commands came or went under the veil (a speech bubble
+    // popping up): what differs, came or went changed.
+    const std::size_t wasVeiled = count - 1, nowVeiled = nowCount - 1;
+    const LinedUp lined(wasVeiled, nowVeiled,
+                        [&](std::size_t i, std::size_t j) { return !alike(i, j); });
+    for (std::size_t i = 0; i < wasVeiled; ++i) {
+        const auto j = lined.nowOf(i);
+        if (j && alike(i, *j)) continue;
+        if (changed(boundsOf(was, was.commands[i])) || (j && changed(bounds_[*j]))) return false;
     }
-    // Commands come or gone under the veil (a speech bubble popping up): side by side before
-    // where they came or went, and after it shifted by as many; that place found where the
-    // fewest commands then differ. What differs, and what came or went, changed.
-    const bool came = nowCount > count;
-    const DrawList& more = came ? now : was;
-    const DrawList& fewer = came ? was : now;
-    const std::size_t n = std::min(count, nowCount) - 1, shift = (came ? nowCount : count) - 1 - n;
-    const auto differ = [&](std::size_t inFewer, std::size_t inMore) {
-        return came ? !alike(inFewer, inMore) : !alike(inMore, inFewer);
-    };
-    // Commands of `fewer` differing before k side by side, and from k on shifted.
-    std::vector<int> before(n + 1, 0), after(n + 1, 0);
-    for (std::size_t i = 0; i < n; ++i) before[i + 1] = before[i] + differ(i, i);
-    for (std::size_t i = n; i-- > 0;) after[i] = after[i + 1] + differ(i, i + shift);
-    std::size_t at = 0;
-    for (std::size_t k = 1; k <= n; ++k)
-        if (before[k] + after[k] < before[at] + after[at]) at = k;
-    const auto boundsIn = [&](const DrawList& list, std::size_t i) {
-        return &list == &now ? bounds_[i] : boundsOf(list, list.commands[i]);
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t j = i < at ? i : i + shift;
-        if (!differ(i, j)) continue;
-        if (changed(boundsIn(fewer, i)) || changed(boundsIn(more, j))) return false;
-    }
-    for (std::size_t j = at; j < at + shift; ++j)
-        if (changed(boundsIn(more, j))) return false;
+    for (std::size_t j = 0; j < nowVeiled; ++j)
+        if (!lined.wasOf(j) && changed(bounds_[j])) return false;
     return true;
 }
 
