@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -215,6 +216,31 @@ TEST_F(PainterDamage, PicturesComingAndGoingUnderTheVeilKeepTheBeginningKept) {
         const std::size_t veiled = list.size() - 1;
         EXPECT_EQ(whole.painter().keptCommands(), f > 0 ? veiled : 0u);
     }
+}
+
+// Pictures under the veil that keep being drawn straight from their picture, at rest (more of
+// one picture turned each its own way than it keeps turned copies of), are drawn again into
+// the kept pixels for a few frames only: then the kept beginning is left as it is.
+TEST_F(PainterDamage, PicturesUnderTheVeilWithNoCopyToComeAreNotDrawnAgainAndAgain) {
+    ASSERT_TRUE(whole.ok());
+    const int badge = picture("badge", svgBadge("#F2A541"));
+    const int star = picture("star", svgBadge("#E4572E"));
+    std::int64_t before = 0;
+    for (int f = 0; f < 30; ++f) {
+        DrawList list;
+        list.background = kCream;
+        list.commands.push_back(pictureCommand(badge, {640, 360}, {1280, 200}));
+        for (int k = 0; k < 7; ++k)
+            list.commands.push_back(
+                pictureCommand(star, {150.0f + 160 * k, 200}, {60, 40}, 10.0f + 7 * k));
+        list.commands.push_back(veilCommand(Color::black().withAlpha(0.5f)));
+        list.commands.push_back(pictureCommand(badge, {300.0f + 8 * f, 550}, {120, 80}));
+        whole.invalidate();  // drawn whole, from the kept beginning
+        whole.draw(list);
+        if (f == 19) before = whole.painter().straightDrawings();
+    }
+    EXPECT_EQ(whole.painter().keptCommands(), 9u);
+    EXPECT_EQ(whole.painter().straightDrawings(), before) << "drawn straight again";
 }
 
 // A big picture under the veil moving a little, where it was and where it is overlapping: the

@@ -265,8 +265,14 @@ class SdlPainter : public Painter {
         std::size_t count = 0;
         std::int64_t used = 0;
         // Its commands drawn straight from the picture into it (growing, turning): drawn again
-        // in the next frame, so that once they come to rest they show as their copies.
-        std::vector<std::size_t> straight;
+        // in the next frame, so that once they come to rest they show as their copies. With
+        // the frames running each was drawn so again: one with no copy to come (one of many
+        // turned alike) is left as it is after a few.
+        struct Straight {
+            std::size_t command;
+            int times = 1;
+        };
+        std::vector<Straight> straight;
     };
     // Whether the first `nowCount` commands of `now` are the first `count` of `was` with little
     // changed before the last (a veil, alike in both), commands come or gone there too; where

@@ -17,6 +17,9 @@ constexpr std::size_t kWorthKeeping = 2;
 // Pixels under the veil that may change from frame to frame while what the beginning drew is
 // kept, and mended there (goods pulsing on a dimmed shelf): an eighth of the view.
 constexpr long kMostMended = 1280L * 720 / 8;
+// Frames running a command drawn straight into the kept pixels, alike, is drawn again there: a
+// picture come to rest gets its copy within five (a resized one waits that long).
+constexpr int kMostTimesDrawnAgain = 8;
 
 }  // namespace
 
@@ -70,8 +73,10 @@ std::size_t SdlPainter::keptBeginningOf(const DrawList& list, std::vector<SDL_Re
     std::vector<SDL_Rect> mend;
     const auto cover = coveredFrom(list);
     const std::size_t end = keptEndIn(list);
-    if (end == 0 ||
-        !changedLittleBefore(kept_->list, list, kept_->count, end, mend, kept_->straight) ||
+    std::vector<std::size_t> drawnAgain;
+    for (const KeptBeginning::Straight& s : kept_->straight)
+        if (s.times < kMostTimesDrawnAgain) drawnAgain.push_back(s.command);
+    if (end == 0 || !changedLittleBefore(kept_->list, list, kept_->count, end, mend, drawnAgain) ||
         (!mend.empty() && cover && *cover >= end)) {
         kept_.reset();
         return 0;
@@ -97,7 +102,15 @@ std::size_t SdlPainter::keptBeginningOf(const DrawList& list, std::vector<SDL_Re
     clip_ = -2;
     keepAfter_ = keepAfter;
     kept_->list = list;
-    kept_->straight = keptStraight_;
+    std::vector<KeptBeginning::Straight> straight;
+    for (const std::size_t k : keptStraight_) {
+        int times = 1;
+        if (std::find(drawnAgain.begin(), drawnAgain.end(), k) != drawnAgain.end())
+            for (const KeptBeginning::Straight& s : kept_->straight)
+                if (s.command == k) times = s.times + 1;
+        straight.push_back({k, times});
+    }
+    kept_->straight = std::move(straight);
     return kept_->count;
 }
 
@@ -134,7 +147,8 @@ void SdlPainter::keepBeginning(const DrawList& list) {
     kept_->list = list;
     kept_->count = keepAfter_;
     kept_->used = frame_;
-    kept_->straight = keptStraight_;
+    kept_->straight.clear();
+    for (const std::size_t k : keptStraight_) kept_->straight.push_back({k});
 }
 
 }  // namespace tilltime::sdl
