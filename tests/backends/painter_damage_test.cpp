@@ -125,8 +125,9 @@ TEST_F(PainterDamage, AFrameBeginningAsTheLastUnderAVeilIsCopiedBackInPixelForPi
     }
 }
 
-// Frame `f` of a card over rays turning under a veil, and an ad's black veil and card over that
-// from frame `adFrom` on; the rays begin to turn at frame `turnFrom`.
+// Frame `f` of a card over rays under a veil, and an ad's black veil and card over that from
+// frame `adFrom` on; the rays turn from frame `turnFrom` on. What lies between the veils is
+// drawn at its pictures' own size, so that both painters draw it from copies at once.
 DrawList adOverRays(int f, int adFrom, int turnFrom, int badge, int star) {
     DrawList list;
     list.background = kCream;
@@ -134,7 +135,7 @@ DrawList adOverRays(int f, int adFrom, int turnFrom, int badge, int star) {
     list.commands.push_back(veilCommand(Color::hex(0x20242A).withAlpha(0.6f)));
     list.commands.push_back(pictureCommand(star, {640, 360}, {600, 600},
                                            f < turnFrom ? 0.0f : 3.0f * (f - turnFrom + 1)));
-    list.commands.push_back(pictureCommand(badge, {640, 360}, {300, 200}));
+    list.commands.push_back(pictureCommand(badge, {640, 360}, {120, 80}));
     TextRun run;
     run.text = "Well done";
     run.pixelSize = 40;
@@ -155,15 +156,16 @@ DrawList adOverRays(int f, int adFrom, int turnFrom, int badge, int star) {
     return list;
 }
 
-// A black veil over another with pictures between (an ad over a won level's rays) leaves, once
-// it stays, what it left when it came to a rounding; the frames after are kept with both veils
-// in their beginning, and drawing only what changed leaves the pixels of whole frames.
-TEST_F(PainterDamage, ABlackVeilStayingOverAnotherIsKeptWithItAndLeavesTheSamePicture) {
+// A black veil staying over another with pictures changing between (an ad over a won level's
+// turning rays) is drawn with the first, what lies between darkened: what a painter that draws
+// it as it stands leaves, to a rounding. The frames after are kept with both veils in their
+// beginning, and drawing only what changed leaves the pixels of whole frames. While nothing
+// between changes, frames are kept whole up to the black veil instead.
+TEST_F(PainterDamage, ABlackVeilOverAnotherWithPicturesChangingBetweenIsKeptWithIt) {
     ASSERT_TRUE(changed.ok() && whole.ok());
     const int badge = picture("badge", svgBadge("#F2A541"));
     const int star = picture("star", svgBadge("#E4572E"));
     constexpr int kAdFrom = 2, kTurnFrom = 4;
-    sdl::SurfacePtr cameIn;
     for (int f = 0; f < 10; ++f) {
         SCOPED_TRACE("frame " + std::to_string(f));
         const DrawList list = adOverRays(f, kAdFrom, kTurnFrom, badge, star);
@@ -171,21 +173,26 @@ TEST_F(PainterDamage, ABlackVeilStayingOverAnotherIsKeptWithItAndLeavesTheSamePi
         whole.invalidate();
         SDL_Surface* got = whole.draw(list);
         ASSERT_EQ(rowsDiffering(got, want), 0);
-        if (f == kAdFrom) cameIn.reset(SDL_DuplicateSurface(got));
-        if (f == kAdFrom + 1) {  // the same list, the black veil now drawn with the first
+        if (f == kTurnFrom + 2) {  // folded; a painter new to the list draws it as it stands
+            sdl::Offscreen asItStands(source);
+            ASSERT_TRUE(asItStands.ok());
+            SDL_Surface* unfolded = asItStands.draw(list);
             int most = 0;
             for (int y = 0; y < got->h; ++y)
                 for (int x = 0; x < got->w; ++x) {
-                    const SDL_Color a = sdl::pixelAt(got, x, y),
-                                    b = sdl::pixelAt(cameIn.get(), x, y);
+                    const SDL_Color a = sdl::pixelAt(got, x, y), b = sdl::pixelAt(unfolded, x, y);
                     most = std::max(
                         {most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
                 }
             EXPECT_LE(most, 2) << "the most a channel differs";
         }
-        // The first veil's beginning, and from the frame after the ad came both veils'.
+        if (f == kTurnFrom - 1) {
+            EXPECT_EQ(whole.painter().keptCommands(), 6u) << "nothing between changes";
+        }
+        // The first veil's beginning, and from the frame after the rays began to turn both
+        // veils'.
         if (f >= kAdFrom) {
-            EXPECT_EQ(changed.painter().keptCommands(), f > kAdFrom + 1 ? 3u : 2u);
+            EXPECT_EQ(changed.painter().keptCommands(), f > kTurnFrom ? 3u : 2u);
         }
     }
 }

@@ -252,8 +252,8 @@ class SdlPainter : public Painter {
     // or a picture of one colour) that lets some of what lies under it show.
     std::optional<SDL_Color> veilOf(const DrawCommand& c);
     // The list, or in folded_ the list with its last veil, if black and as it was last frame,
-    // drawn straight after the veil before it and what lay between darkened: the same pixels
-    // to a rounding, and a beginning of frames kept with both veils in it.
+    // drawn straight after the veil before it and what lay between darkened, while that
+    // changes: the same pixels to a rounding, and a beginning of frames kept with both veils.
     const DrawList& withVeilsFolded(const DrawList& list);
     void clearTheView(Color background);
 
@@ -317,6 +317,8 @@ class SdlPainter : public Painter {
     std::optional<KeptBeginning> kept_;
     DrawList folded_;                      // the list painted, when its veils are folded
     std::optional<DrawCommand> lastVeil_;  // the last frame's last veil over the whole view
+    bool foldedLast_ = false;              // the last frame was painted with its veils folded
+    int framesStillBetween_ = 1 << 20;     // running, what lay between them stayed alike
     struct Hider {
         std::size_t command;
         SDL_Rect rect;

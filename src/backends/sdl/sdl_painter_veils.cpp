@@ -4,12 +4,21 @@
 // darkened it. Blending is linear, so the pixels are the same to a rounding; and the two veils
 // then begin frame after frame alike, kept and copied back in, so that the black one is not
 // blended again over everything that changes under it in each frame.
+#include <algorithm>
 #include <cmath>
 
 #include "backends/sdl/painter_colour.hpp"
 #include "backends/sdl/sdl_painter.hpp"
 
 namespace tilltime::sdl {
+
+namespace {
+
+// Frames running that what lies between the two veils stays as it was before the black veil is
+// drawn where it stands again: a twinkle now and then does not fold and unfold the frame.
+constexpr int kStillBetweenToUnfold = 30;
+
+}  // namespace
 
 std::optional<SDL_Color> SdlPainter::veilOf(const DrawCommand& c) {
     if (c.kind != DrawKind::Quad || c.clip >= 0 || c.angle != 0) return std::nullopt;
@@ -46,15 +55,19 @@ const DrawList& SdlPainter::withVeilsFolded(const DrawList& list) {
             lastColour = colour;
         }
     const std::optional<DrawCommand> veilBefore = std::move(lastVeil_);
+    const bool foldedBefore = foldedLast_;
     lastVeil_.reset();
+    foldedLast_ = false;
     if (!last) return list;
     const DrawCommand& veil = list.commands[*last];
     lastVeil_ = veil;
     // Not while it fades in or out: each step would darken what lies between anew, and copy it
     // anew in that colour.
     const bool black = lastColour->r == 0 && lastColour->g == 0 && lastColour->b == 0;
-    if (!before || *last == *before + 1 || !black || !veilBefore || !(*veilBefore == veil))
+    if (!before || *last == *before + 1 || !black || !veilBefore || !(*veilBefore == veil)) {
+        framesStillBetween_ = kStillBetweenToUnfold;
         return list;
+    }
 
     const float keep = 1.0f - static_cast<float>(lastColour->a) / 255.0f;
     const auto darkened = [keep](Color c) {
@@ -80,6 +93,22 @@ const DrawList& SdlPainter::withVeilsFolded(const DrawList& list) {
     }
     folded_.commands.insert(folded_.commands.end(), list.commands.begin() + *last + 1,
                             list.commands.end());
+    // Only while what lies between changes (rays turning): where it stays as it was, the frame
+    // unfolded is kept whole up to the black veil, which costs less still.
+    const auto changedBetween = [&] {
+        if (!last_ || last_->size() != list.size()) return true;
+        const DrawList& was = *last_;
+        // Where the last frame had them: darkened after the black veil, or as they are.
+        const DrawList& now = foldedBefore ? folded_ : list;
+        const std::size_t from = *before + (foldedBefore ? 2 : 1);
+        for (std::size_t k = from; k < from + (*last - *before - 1); ++k)
+            if (!sameDrawing(was, was.commands[k], now, now.commands[k])) return true;
+        return false;
+    };
+    framesStillBetween_ =
+        changedBetween() ? 0 : std::min(framesStillBetween_, kStillBetweenToUnfold - 1) + 1;
+    if (framesStillBetween_ >= kStillBetweenToUnfold) return list;
+    foldedLast_ = true;
     return folded_;
 }
 
