@@ -219,16 +219,10 @@ void SdlPainter::drawPicture(Picture& p, const SDL_Rect* source, Vec2 center, Ve
     const int iw = static_cast<int>(w), ih = static_cast<int>(h);
     if (target_ && iw > 0 && ih > 0) {
         if (angle == 0 && p.plain) {  // mirrored or not, one colour all over
-            auto times = [](Uint8 a, float b) {
-                return static_cast<Uint8>(std::lround(a * std::clamp(b, 0.0f, 1.0f)));
-            };
-            const SDL_Color& c = *p.plain;
             beforeBlit();
             queue_.fill({static_cast<int>(std::round(center.x - w / 2)),
                          static_cast<int>(std::round(center.y - h / 2)), iw, ih},
-                        {times(c.r, color.r), times(c.g, color.g), times(c.b, color.b),
-                         times(c.a, color.a)},
-                        clipRect_);
+                        tintedBytes(*p.plain, color), clipRect_);
             return;
         }
         // Sizes and turns that change from frame to frame are drawn straight from the
@@ -446,16 +440,24 @@ std::optional<std::size_t> SdlPainter::coveredFrom(const DrawList& list) {
             c.flipY || !plainWhite(c.color) || c.source.x0 != 0 || c.source.y0 != 0 ||
             c.source.x1 != 1 || c.source.y1 != 1)
             continue;
-        // Placed as drawPicture places it: whole pixels.
-        const float w = std::round(c.size.x), h = std::round(c.size.y);
-        const float x0 = std::round(c.center.x - w / 2), y0 = std::round(c.center.y - h / 2);
-        if (x0 > 0 || y0 > 0 || x0 + w < ReferenceView::kWidth || y0 + h < ReferenceView::kHeight)
-            continue;
+        const SDL_Rect at = placedAt(c);
+        if (!overTheView(at)) continue;
         const Picture* p = sprite(c.texture);
-        if (p && p->opaque && static_cast<int>(w) == p->width && static_cast<int>(h) == p->height)
-            return i;
+        if (p && p->opaque && at.w == p->width && at.h == p->height) return i;
     }
     return std::nullopt;
+}
+
+SDL_Rect SdlPainter::placedAt(const DrawCommand& c) {
+    const float w = std::round(c.size.x), h = std::round(c.size.y);
+    return {static_cast<int>(std::round(c.center.x - w / 2)),
+            static_cast<int>(std::round(c.center.y - h / 2)), static_cast<int>(w),
+            static_cast<int>(h)};
+}
+
+bool SdlPainter::overTheView(const SDL_Rect& r) {
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= ReferenceView::kWidth &&
+           r.y + r.h >= ReferenceView::kHeight;
 }
 
 bool SdlPainter::isBackdrop(const DrawCommand& c) {

@@ -212,6 +212,10 @@ class SdlPainter : public Painter {
     // The screen box of a rectangle `half` its size each way around `center`, turned by
     // `angle`, a few pixels more.
     static SDL_Rect boxAround(Vec2 center, Vec2 half, float angle);
+    // Where a command's picture lands unturned: whole pixels, as drawPicture places it.
+    static SDL_Rect placedAt(const DrawCommand& c);
+    // Whether a rectangle covers the whole view.
+    static bool overTheView(const SDL_Rect& r);
     bool coversTheTarget(const SDL_Rect& r) const {
         return r.x <= 0 && r.y <= 0 && r.x + r.w >= target_->w && r.y + r.h >= target_->h;
     }

@@ -29,9 +29,10 @@ void SdlPainter::findHiders(const DrawList& list) {
         const Picture* p = sprite(c.texture);
         if (!p || p->core.w <= 0 || p->core.h <= 0) continue;
         // Placed as drawPicture places it, the core scaled with it.
-        const float w = std::round(c.size.x), h = std::round(c.size.y);
-        const float x0 = std::round(c.center.x - w / 2), y0 = std::round(c.center.y - h / 2);
-        const float kx = w / static_cast<float>(p->width), ky = h / static_cast<float>(p->height);
+        const SDL_Rect at = placedAt(c);
+        const auto x0 = static_cast<float>(at.x), y0 = static_cast<float>(at.y);
+        const float kx = static_cast<float>(at.w) / static_cast<float>(p->width),
+                    ky = static_cast<float>(at.h) / static_cast<float>(p->height);
         const int left = static_cast<int>(std::ceil(x0 + p->core.x * kx)) + kEdge;
         const int top = static_cast<int>(std::ceil(y0 + p->core.y * ky)) + kEdge;
         const int right = static_cast<int>(std::floor(x0 + (p->core.x + p->core.w) * kx)) - kEdge;

@@ -5,7 +5,6 @@
 // then begin frame after frame alike, kept and copied back in, so that the black one is not
 // blended again over everything that changes under it in each frame.
 #include <algorithm>
-#include <cmath>
 
 #include "backends/sdl/painter_colour.hpp"
 #include "backends/sdl/sdl_painter.hpp"
@@ -21,21 +20,13 @@ constexpr int kStillBetweenToUnfold = 30;
 }  // namespace
 
 std::optional<SDL_Color> SdlPainter::veilOf(const DrawCommand& c) {
-    if (c.kind != DrawKind::Quad || c.clip >= 0 || c.angle != 0) return std::nullopt;
-    // Placed as it is drawn: whole pixels.
-    const float w = std::round(c.size.x), h = std::round(c.size.y);
-    const float x0 = std::round(c.center.x - w / 2), y0 = std::round(c.center.y - h / 2);
-    if (x0 > 0 || y0 > 0 || x0 + w < ReferenceView::kWidth || y0 + h < ReferenceView::kHeight)
+    if (c.kind != DrawKind::Quad || c.clip >= 0 || c.angle != 0 || !overTheView(placedAt(c)))
         return std::nullopt;
     SDL_Color colour = bytesOf(c.color);
     if (c.texture >= 0) {  // a picture of one colour, filled as that colour tinted
         const Picture* p = sprite(c.texture);
         if (!p || !p->plain) return std::nullopt;
-        const auto times = [](Uint8 a, float b) {
-            return static_cast<Uint8>(std::lround(a * std::clamp(b, 0.0f, 1.0f)));
-        };
-        colour = {times(p->plain->r, c.color.r), times(p->plain->g, c.color.g),
-                  times(p->plain->b, c.color.b), times(p->plain->a, c.color.a)};
+        colour = tintedBytes(*p->plain, c.color);
     }
     if (colour.a == 0 || colour.a == 255) return std::nullopt;
     return colour;
