@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "backends/sdl/offscreen.hpp"
 #include "backends/sdl/surface_source.hpp"
@@ -50,6 +52,32 @@ inline DrawCommand pictureCommand(int texture, Vec2 center, Vec2 size, float ang
     c.angle = angle;
     c.color = Color::white();
     return c;
+}
+
+// Words drawn in `color` over `size` around `center`, turned by `angle`: their run is added to
+// the list's texts, and the command returned for the caller to add.
+inline DrawCommand textCommand(DrawList& list, TextRun run, Vec2 center, Vec2 size, Color color,
+                               float angle = 0) {
+    list.texts.push_back(std::move(run));
+    DrawCommand c;
+    c.kind = DrawKind::Text;
+    c.text = static_cast<int>(list.texts.size()) - 1;
+    c.center = center;
+    c.size = size;
+    c.angle = angle;
+    c.color = color;
+    return c;
+}
+
+// The most any colour channel of two pictures of one size differs within `area`.
+inline int mostChannelDifference(SDL_Surface* a, SDL_Surface* b, const SDL_Rect& area) {
+    int most = 0;
+    for (int y = area.y; y < area.y + area.h; ++y)
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const SDL_Color p = sdl::pixelAt(a, x, y), q = sdl::pixelAt(b, x, y);
+            most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    return most;
 }
 
 // An SVG picture added to the source; a failure fails the test that asked.

@@ -38,15 +38,8 @@ DrawList frame(int f, int badge, int star) {
         run.align = align;
         run.outline = Color::hex(0x34383F);
         run.outlineWidth = f % 4 == 0 ? 3 : 0;
-        list.texts.push_back(run);
-        DrawCommand c;
-        c.kind = DrawKind::Text;
-        c.text = static_cast<int>(list.texts.size()) - 1;
-        c.center = at;
-        c.size = {220, 50};
-        c.angle = angle;
-        c.color = Color::hex(0x2BB3A3);
-        list.commands.push_back(c);
+        list.commands.push_back(
+            textCommand(list, std::move(run), at, {220, 50}, Color::hex(0x2BB3A3), angle));
     };
     DrawCommand floor;
     floor.center = {640, 600};
@@ -141,14 +134,8 @@ DrawList adOverRays(int f, int adFrom, int turnFrom, int badge, int star) {
     run.pixelSize = 40;
     run.outline = Color::hex(0xF2A541);
     run.outlineWidth = 3;
-    list.texts.push_back(run);
-    DrawCommand words;
-    words.kind = DrawKind::Text;
-    words.text = 0;
-    words.center = {640, 140};
-    words.size = {300, 60};
-    words.color = Color::hex(0x2BB3A3);
-    list.commands.push_back(words);
+    list.commands.push_back(
+        textCommand(list, std::move(run), {640, 140}, {300, 60}, Color::hex(0x2BB3A3)));
     if (f >= adFrom) {
         list.commands.push_back(veilCommand(Color::black().withAlpha(0.36f)));
         list.commands.push_back(pictureCommand(badge, {900, 500}, {240, 160}));
@@ -177,14 +164,8 @@ TEST_F(PainterDamage, ABlackVeilOverAnotherWithPicturesChangingBetweenIsKeptWith
             sdl::Offscreen asItStands(source);
             ASSERT_TRUE(asItStands.ok());
             SDL_Surface* unfolded = asItStands.draw(list);
-            int most = 0;
-            for (int y = 0; y < got->h; ++y)
-                for (int x = 0; x < got->w; ++x) {
-                    const SDL_Color a = sdl::pixelAt(got, x, y), b = sdl::pixelAt(unfolded, x, y);
-                    most = std::max(
-                        {most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-                }
-            EXPECT_LE(most, 2) << "the most a channel differs";
+            EXPECT_LE(mostChannelDifference(got, unfolded, {0, 0, got->w, got->h}), 2)
+                << "the most a channel differs";
         }
         if (f == kTurnFrom - 1) {
             EXPECT_EQ(whole.painter().keptCommands(), 6u) << "nothing between changes";

@@ -193,15 +193,8 @@ TEST_F(PainterMemory, ATurningOutlinedTextIsDrawnStraightAsOnePicture) {
         run.pixelSize = 64;
         run.outline = Color::hex(0x34383F);
         run.outlineWidth = 4;
-        list.texts.push_back(run);
-        DrawCommand c;
-        c.kind = DrawKind::Text;
-        c.text = 0;
-        c.center = {640, 360};
-        c.size = {480, 120};
-        c.angle = angle;
-        c.color = Color::white().withAlpha(alpha);
-        list.commands.push_back(c);
+        list.commands.push_back(textCommand(list, std::move(run), {640, 360}, {480, 120},
+                                            Color::white().withAlpha(alpha), angle));
         return list;
     };
     constexpr float kAStepFaded = 254.0f / 255;
@@ -213,14 +206,8 @@ TEST_F(PainterMemory, ATurningOutlinedTextIsDrawnStraightAsOnePicture) {
     const SDL_Rect around{340, 220, 600, 280};
     const Ink ink = inkIn(together.get(), around);
     ASSERT_GT(ink.pixels, 5000);
-    int most = 0;
-    for (int y = around.y; y < around.y + around.h; ++y)
-        for (int x = around.x; x < around.x + around.w; ++x) {
-            const SDL_Color a = sdl::pixelAt(together.get(), x, y);
-            const SDL_Color b = sdl::pixelAt(apart, x, y);
-            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
-    EXPECT_LE(most, 6) << "the most a channel differs";
+    EXPECT_LE(mostChannelDifference(together.get(), apart, around), 6)
+        << "the most a channel differs";
     draw(title(-2.3f, kAStepFaded));
     EXPECT_EQ(view.painter().straightDrawings(), before + 3) << "at rest: blitted from copies";
 }
