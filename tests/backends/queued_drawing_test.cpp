@@ -2,11 +2,14 @@
 // run-by-run copies of pictures they blit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -168,6 +171,62 @@ TEST(RowWorkers, RousedForADrawingThatDoesNotComeTheyStillShareTheNext) {
             for (int y = from; y < to; ++y) ++drawn[static_cast<std::size_t>(y)];
         });
         for (std::size_t y = 0; y < drawn.size(); ++y) ASSERT_EQ(drawn[y].load(), 1) << y;
+    }
+}
+
+// The threads that drew a drawing's bands: each band waits, a while at most, until `until`
+// threads have drawn one, so that every helper let in has the time to wake and take one.
+struct ThreadsThatDrew {
+    std::mutex mutex;
+    std::set<std::thread::id> ids;
+    std::vector<std::atomic<int>> drawn = std::vector<std::atomic<int>>(720);
+
+    void band(int from, int to, std::size_t until, std::chrono::milliseconds most) {
+        {
+            const std::lock_guard lock(mutex);
+            ids.insert(std::this_thread::get_id());
+        }
+        const auto end = std::chrono::steady_clock::now() + most;
+        while (std::chrono::steady_clock::now() < end) {
+            {
+                const std::lock_guard lock(mutex);
+                if (ids.size() >= until) break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        for (int y = from; y < to; ++y) ++drawn[static_cast<std::size_t>(y)];
+    }
+    bool everyRowOnce() const {
+        return std::all_of(drawn.begin(), drawn.end(), [](const auto& n) { return n == 1; });
+    }
+};
+
+// The extra helpers draw bands only of drawings shared widely, and then with the others; a
+// drawing not shared widely is drawn by the others alone, and the extra ones stay out of it
+// even just after a wide one, awake.
+TEST(RowWorkers, ExtraHelpersShareOnlyTheDrawingsSharedWidely) {
+    constexpr int kHelpers = 1, kExtra = 3;
+    sdl::RowWorkers workers(kHelpers, kExtra);
+    ASSERT_EQ(workers.helpers(), kHelpers);
+    ASSERT_EQ(workers.extra(), kExtra);
+    for (const bool widely : {true, false, true, false}) {
+        SCOPED_TRACE(widely ? "shared widely" : "shared");
+        ThreadsThatDrew threads;
+        // Waited for: all of them when widely, else one more than may come, a few milliseconds.
+        const std::size_t all = 1 + kHelpers + kExtra, allowed = 1 + kHelpers;
+        workers.forEachBand(
+            0, 720,
+            [&](int from, int to) {
+                threads.band(from, to, widely ? all : allowed + 1,
+                             std::chrono::milliseconds(widely ? 5000 : 5));
+            },
+            widely);
+        EXPECT_TRUE(threads.everyRowOnce());
+        if (widely) {
+            EXPECT_EQ(threads.ids.size(), all);
+        } else {
+            EXPECT_LE(threads.ids.size(), allowed);
+        }
     }
 }
 

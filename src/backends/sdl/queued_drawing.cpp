@@ -16,6 +16,9 @@ constexpr long kCopied = 1, kBlended = 4, kSampled = 16;
 // The cost of a frame's drawings, summed, that makes sharing them with helper threads worth
 // waking the threads: 40,000 pixels blended.
 constexpr long kWorthSharing = 40'000 * kBlended;
+// And that makes sharing them with the extra helpers worth it too: a third of the view sampled
+// (rays turning behind a card).
+constexpr long kWorthSharingWidely = 300'000 * kSampled;
 
 SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect both;
@@ -116,12 +119,17 @@ bool QueuedDrawing::worthSharing() const {
     return cost_ >= kWorthSharing;
 }
 
+bool QueuedDrawing::worthSharingWidely() const {
+    return cost_ >= kWorthSharingWidely;
+}
+
 void QueuedDrawing::drawOnto(SDL_Surface* target, RowWorkers* workers) {
     if (queue_.empty()) return;
     if (target) {
         if (workers && workers->helpers() > 0 && worthSharing())
             workers->forEachBand(
-                0, target->h, [&](int top, int bottom) { drawRows(target, top, bottom, nullptr); });
+                0, target->h, [&](int top, int bottom) { drawRows(target, top, bottom, nullptr); },
+                worthSharingWidely());
         else
             drawRows(target, 0, target->h, workers);
     }

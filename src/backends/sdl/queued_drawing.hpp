@@ -39,6 +39,7 @@ class QueuedDrawing {
     bool empty() const { return queue_.empty(); }
     // Whether there is enough queued to share it with helper threads.
     bool worthSharing() const;
+    bool worthSharingWidely() const;  // with the extra helpers too
     // Draws what is queued onto `target` and empties the queue; in bands shared with the
     // `workers` when there is enough of it, else on this thread (a big drawing straight from
     // a picture still shares its rows with them).

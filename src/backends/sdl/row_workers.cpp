@@ -20,8 +20,9 @@ int RowWorkers::helpersHere(int most) {
     return std::clamp(cores - 1, 0, most);
 }
 
-RowWorkers::RowWorkers(int helpers) {
-    for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { help(); });
+RowWorkers::RowWorkers(int helpers, int extra) : helpers_(std::max(0, helpers)) {
+    for (int i = 0; i < helpers_; ++i) threads_.emplace_back([this] { help(kEvery); });
+    for (int i = 0; i < extra; ++i) threads_.emplace_back([this] { help(kWide); });
 }
 
 RowWorkers::~RowWorkers() {
@@ -29,13 +30,15 @@ RowWorkers::~RowWorkers() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    wake_.notify_all();
+    for (auto& wake : wake_) wake.notify_all();
     for (std::thread& t : threads_) t.join();
 }
 
-void RowWorkers::forEachBand(int top, int bottom, const std::function<void(int, int)>& band) {
+void RowWorkers::forEachBand(int top, int bottom, const std::function<void(int, int)>& band,
+                             bool widely) {
     if (bottom <= top) return;
-    const int threads = helpers() + 1;
+    widely = widely && extra() > 0;
+    const int threads = (widely ? static_cast<int>(threads_.size()) : helpers()) + 1;
     // A few bands a thread, so that one slow to start or stopped by the machine holds up
     // little of the drawing.
     const int rows = std::max(1, (bottom - top + 4 * threads - 1) / (4 * threads));
@@ -43,18 +46,22 @@ void RowWorkers::forEachBand(int top, int bottom, const std::function<void(int, 
         band(top, bottom);
         return;
     }
-    bool anyAsleep = false;
+    bool anyAsleep[2] = {false, false};
     {
         const std::lock_guard lock(mutex_);
         job_ = &band;
+        wide_ = widely;
         nextRow_ = top;
         bottom_ = bottom;
         bandRows_ = rows;
         ++round_;
         // One not asleep yet sees the drawing before it waits.
-        anyAsleep = sleeping_ > 0;
+        anyAsleep[kEvery] = sleeping_[kEvery] > 0;
+        anyAsleep[kWide] = widely && sleeping_[kWide] > 0;
     }
-    if (anyAsleep) wake_.notify_one();  // and it wakes the others
+    // One of each group, and it wakes the others.
+    for (const Group g : {kEvery, kWide})
+        if (anyAsleep[g]) wake_[g].notify_one();
     drawBands(band);
     // Every band is taken: wait for the helpers still drawing theirs, awake at first, for
     // their last bands are short and waking this thread would cost more. A helper that had not
@@ -81,53 +88,62 @@ void RowWorkers::drawBands(const std::function<void(int, int)>& band) {
     }
 }
 
-void RowWorkers::rouse() {
+void RowWorkers::rouse(bool widely) {
+    bool anyAsleep[2] = {false, false};
     {
         const std::lock_guard lock(mutex_);
-        if (sleeping_ == 0) return;
-        ++rousings_;
+        for (const Group g : {kEvery, kWide}) {
+            if (g == kWide && !widely) break;
+            anyAsleep[g] = sleeping_[g] > 0;
+            if (anyAsleep[g]) ++rousings_[g];
+        }
     }
     // One helper woken here wakes the others: each waking costs the waker a while (much of it
     // on a virtual machine), better spent by a helper than by the thread working out a frame.
-    wake_.notify_one();
+    for (const Group g : {kEvery, kWide})
+        if (anyAsleep[g]) wake_[g].notify_one();
 }
 
-void RowWorkers::help() {
+void RowWorkers::help(Group group) {
     std::uint64_t seen = 0, roused = 0;
     bool wokenByRousing = false, othersAsleep = false;
+    std::condition_variable& wake = wake_[group];
+    // A drawing this helper shares, not yet shared: every drawing, or only those shared widely.
+    const auto toShare = [&] { return job_ && round_ != seen && (group == kEvery || wide_); };
     for (;;) {
         const std::function<void(int, int)>* job = nullptr;
         {
             std::unique_lock lock(mutex_);
             // The next drawing is waited for awake a little while, since waking a sleeping
-            // thread costs more than the wait.
-            if (!(job_ && round_ != seen)) {
+            // thread costs more than the wait. It ends at the next drawing; an extra helper
+            // sleeps if that is not one it shares.
+            if (!toShare()) {
+                const std::uint64_t waitingFrom = round_;
                 lock.unlock();
                 const auto until = std::chrono::steady_clock::now() +
                                    (wokenByRousing ? kStayAwakeRoused : kStayAwake);
-                while (round_.load() == seen && std::chrono::steady_clock::now() < until)
+                while (round_.load() == waitingFrom && std::chrono::steady_clock::now() < until)
                     std::this_thread::yield();
                 lock.lock();
             }
-            ++sleeping_;
-            wake_.wait(
-                lock, [&] { return stopping_ || (job_ && round_ != seen) || rousings_ != roused; });
-            --sleeping_;
+            ++sleeping_[group];
+            wake.wait(lock, [&] { return stopping_ || toShare() || rousings_[group] != roused; });
+            --sleeping_[group];
             if (stopping_) return;
             // Woken, maybe alone: the others are woken for the same drawing or rousing.
-            othersAsleep = sleeping_ > 0;
-            wokenByRousing = rousings_ != roused && !(job_ && round_ != seen);
-            roused = rousings_;
+            othersAsleep = sleeping_[group] > 0;
+            wokenByRousing = rousings_[group] != roused && !toShare();
+            roused = rousings_[group];
             if (wokenByRousing) {
                 lock.unlock();
-                if (othersAsleep) wake_.notify_all();
+                if (othersAsleep) wake.notify_all();
                 continue;  // the drawing is waited for awake
             }
             seen = round_;
             job = job_;
             ++active_;
         }
-        if (othersAsleep) wake_.notify_all();
+        if (othersAsleep) wake.notify_all();
         drawBands(*job);
         {
             const std::lock_guard lock(mutex_);

@@ -17,35 +17,45 @@ class RowWorkers {
     // Helpers worth starting on this machine: one fewer than its cores, at most `most`.
     static int helpersHere(int most);
 
-    // `helpers` threads besides the caller's; none, and the caller draws every row.
-    explicit RowWorkers(int helpers);
+    // `helpers` threads besides the caller's; none, and the caller draws every row. And
+    // `extra` more that join only the drawings shared widely: a frame that turns a big picture
+    // over much of the view is drawn by more threads than one that changes a little, whose
+    // drawing would gain less from them than waking them costs.
+    explicit RowWorkers(int helpers, int extra = 0);
     ~RowWorkers();
     RowWorkers(const RowWorkers&) = delete;
     RowWorkers& operator=(const RowWorkers&) = delete;
 
-    int helpers() const { return static_cast<int>(threads_.size()); }
+    int helpers() const { return helpers_; }  // without the extra ones
+    int extra() const { return static_cast<int>(threads_.size()) - helpers_; }
     // Calls `band(from, to)` on bands of rows that cover [top, bottom) once each, on the
-    // helpers and on the calling thread, and returns once every band is drawn. Bands never
-    // share a row, so each may write its own rows of the target freely.
-    void forEachBand(int top, int bottom, const std::function<void(int, int)>& band);
-    // A drawing to share is coming soon: helpers asleep wake now and wait for it awake a
-    // little while, so that it does not wait for them to wake.
-    void rouse();
+    // helpers (the extra ones too if `widely`) and on the calling thread, and returns once
+    // every band is drawn. Bands never share a row, so each may write its own rows of the
+    // target freely.
+    void forEachBand(int top, int bottom, const std::function<void(int, int)>& band,
+                     bool widely = false);
+    // A drawing to share (`widely`) is coming soon: helpers asleep wake now and wait for it
+    // awake a little while, so that it does not wait for them to wake.
+    void rouse(bool widely = false);
 
   private:
-    void help();
+    // The helpers that share every drawing, and the extra ones.
+    enum Group { kEvery = 0, kWide = 1 };
+    void help(Group group);
     // Draws bands of the current drawing until none are left.
     void drawBands(const std::function<void(int, int)>& band);
 
     std::mutex mutex_;
-    std::condition_variable wake_, finished_;
+    std::condition_variable wake_[2], finished_;
     const std::function<void(int, int)>* job_ = nullptr;  // the drawing being shared
+    bool wide_ = false;                                   // and whether widely
     std::atomic<std::uint64_t> round_{0};                 // drawings shared so far
     int nextRow_ = 0, bottom_ = 0, bandRows_ = 1;
     std::atomic<int> active_{0};  // helpers drawing bands of the current drawing (changed locked)
-    int sleeping_ = 0;            // helpers waiting to be woken
-    std::uint64_t rousings_ = 0;
+    int sleeping_[2] = {0, 0};    // helpers of each group waiting to be woken
+    std::uint64_t rousings_[2] = {0, 0};
     bool stopping_ = false;
+    int helpers_ = 0;
     std::vector<std::thread> threads_;
 };
 

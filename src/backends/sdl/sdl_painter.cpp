@@ -17,8 +17,9 @@ namespace {
 constexpr int kBigPicture = 200 * 200;
 
 // Threads besides the painter's that draw bands of a frame's rows with it: more would take
-// cores a player's machine has other work for.
-constexpr int kMostHelpers = 3;
+// cores a player's machine has other work for. And the extra ones that join them only in
+// frames that sample much of the view, on a machine with the cores.
+constexpr int kMostHelpers = 3, kMostExtraHelpers = 4;
 
 // Changed areas that make a veiled beginning worth keeping when it is drawn again there: a
 // quarter of the view.
@@ -193,6 +194,7 @@ void SdlPainter::finishDrawing() {
     landRendererDrawing();
     if (queue_.empty()) return;
     sharedThisFrame_ = sharedThisFrame_ || queue_.worthSharing();
+    sharedWidelyThisFrame_ = sharedWidelyThisFrame_ || queue_.worthSharingWidely();
     queue_.drawOnto(target_, helpers());
 }
 
@@ -336,7 +338,11 @@ bool SdlPainter::drawTurningTogether(TextPictures& t, Vec2 center, float angle, 
 }
 
 RowWorkers* SdlPainter::helpers() {
-    if (!workers_) workers_ = std::make_unique<RowWorkers>(RowWorkers::helpersHere(kMostHelpers));
+    if (!workers_) {
+        const int helpers = RowWorkers::helpersHere(kMostHelpers);
+        workers_ = std::make_unique<RowWorkers>(
+            helpers, RowWorkers::helpersHere(kMostHelpers + kMostExtraHelpers) - helpers);
+    }
     return workers_.get();
 }
 
@@ -505,8 +511,8 @@ void SdlPainter::paint(const DrawList& list) {
 void SdlPainter::paintTarget(const DrawList& list) {
     // Frames like the last are likely to share their drawing as it did: the helpers wake while
     // this one is worked out.
-    if (workers_ && sharedThisFrame_) workers_->rouse();
-    sharedThisFrame_ = false;
+    if (workers_ && sharedThisFrame_) workers_->rouse(sharedWidelyThisFrame_);
+    sharedThisFrame_ = sharedWidelyThisFrame_ = false;
     keptStraight_.clear();
     findBounds(list);
     findHiders(list);

@@ -330,10 +330,11 @@ class SdlPainter : public Painter {
     std::vector<Hider> hiders_;
     std::vector<std::optional<SDL_Rect>> bounds_;  // of the list being painted
     std::unique_ptr<RowWorkers> workers_;
-    QueuedDrawing queue_;           // what this frame draws onto the target, not drawn yet
-    bool sharedThisFrame_ = false;  // its drawing, with the helpers
-    std::size_t keptShown_ = 0;     // of this frame's commands, shown by the kept beginning
-    std::size_t keepAfter_ = 0;     // this frame's beginning is kept once this many are drawn
+    QueuedDrawing queue_;                 // what this frame draws onto the target, not drawn yet
+    bool sharedThisFrame_ = false;        // its drawing, with the helpers
+    bool sharedWidelyThisFrame_ = false;  // and with the extra ones
+    std::size_t keptShown_ = 0;           // of this frame's commands, shown by the kept beginning
+    std::size_t keepAfter_ = 0;           // this frame's beginning is kept once this many are drawn
     std::vector<Picture> sprites_;
     std::unordered_map<std::string, TextPictures> texts_;
     std::int64_t frame_ = 0;  // frames painted
