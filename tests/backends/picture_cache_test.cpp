@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -126,6 +127,46 @@ TEST_F(PictureCacheTest, AFolderThatCannotBeMadeKeepsNothing) {
     const PictureCache cache(folder / "inside");
     EXPECT_FALSE(cache.store(kSource, picture().get()));
     EXPECT_EQ(cache.load(kSource, 3, 2), nullptr);
+}
+
+// Past the most the folder may hold, the pictures least lately kept or read go first; the one
+// just kept and one read lately stay.
+TEST_F(PictureCacheTest, AFullFolderLetsGoOfThePicturesLeastLatelyUsed) {
+    const SurfacePtr kept = picture();
+    const PictureCache sizing(folder);
+    ASSERT_TRUE(sizing.store(kSource, kept.get()));
+    const std::uintmax_t onePicture = fs::file_size(keptFile());
+    fs::remove(keptFile());
+
+    const PictureCache cache(folder, onePicture * 5 / 2);  // room for two
+    const std::string first = "<svg>first</svg>", second = "<svg>second</svg>";
+    ASSERT_TRUE(cache.store(first, kept.get()));
+    ASSERT_TRUE(cache.store(second, kept.get()));
+    // Both kept long ago; then the second is read.
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const auto& entry : fs::directory_iterator(folder))
+        fs::last_write_time(entry.path(), longAgo);
+    ASSERT_NE(cache.load(second, 3, 2), nullptr);
+    ASSERT_TRUE(cache.store(kSource, kept.get()));
+
+    EXPECT_EQ(cache.load(first, 3, 2), nullptr) << "the least lately used goes";
+    EXPECT_NE(cache.load(second, 3, 2), nullptr) << "read lately, it stays";
+    EXPECT_NE(cache.load(kSource, 3, 2), nullptr) << "just kept, it stays";
+}
+
+// What a run that stopped while writing left is cleared once it is old; a partial file being
+// written now by another run is left to it.
+TEST_F(PictureCacheTest, PartialFilesOfRunsThatStoppedAreCleared) {
+    fs::create_directories(folder);
+    const fs::path stale = folder / "0123456789abcdef-3x2.pic.part1";
+    const fs::path fresh = folder / "0123456789abcdef-6x4.pic.part2";
+    std::ofstream(stale) << "cut short";
+    std::ofstream(fresh) << "being written";
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const PictureCache cache(folder);
+    ASSERT_TRUE(cache.store(kSource, picture().get()));
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));
 }
 
 // The source keeps a slow picture and draws it from the kept copy in a later run.

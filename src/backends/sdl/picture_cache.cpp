@@ -2,18 +2,24 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tilltime::sdl {
 
 namespace {
 
 constexpr char kMagic[8] = {'T', 'T', 'P', 'I', 'C', 'v', '1', '\n'};
+constexpr std::string_view kExtension = ".pic";
+// A partial file this old is not being written any more: its run stopped.
+constexpr auto kPartialGiveUp = std::chrono::minutes(10);
 
 struct Header {
     char magic[8];
@@ -45,8 +51,9 @@ Uint8* rowOf(SDL_Surface* s, int y) {
 
 std::filesystem::path PictureCache::fileFor(std::string_view source, int width, int height) const {
     std::array<char, 48> name{};
-    std::snprintf(name.data(), name.size(), "%016llx-%dx%d.pic",
-                  static_cast<unsigned long long>(hashOf(source)), width, height);
+    std::snprintf(name.data(), name.size(), "%016llx-%dx%d%s",
+                  static_cast<unsigned long long>(hashOf(source)), width, height,
+                  kExtension.data());
     return folder_ / name.data();
 }
 
@@ -65,6 +72,10 @@ SurfacePtr PictureCache::load(std::string_view source, int width, int height) co
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
         if (std::fread(rowOf(s.get(), y), 1, rowBytes, f.get()) != rowBytes) return nullptr;
+    // Used now: the last to go when the folder is trimmed.
+    std::error_code ec;
+    std::filesystem::last_write_time(fileFor(source, width, height),
+                                     std::filesystem::file_time_type::clock::now(), ec);
     return s;
 }
 
@@ -96,9 +107,50 @@ bool PictureCache::store(std::string_view source, SDL_Surface* picture) const {
         }
     }
     std::filesystem::rename(partial, file, ec);
-    if (!ec) return true;
-    std::filesystem::remove(partial, ec);
-    return false;
+    if (ec) {
+        std::filesystem::remove(partial, ec);
+        return false;
+    }
+    trim(file);
+    return true;
+}
+
+void PictureCache::trim(const std::filesystem::path& justKept) const {
+    namespace fs = std::filesystem;
+    struct Kept {
+        fs::path path;
+        std::uintmax_t bytes;
+        fs::file_time_type used;
+    };
+    std::vector<Kept> kept;
+    std::uintmax_t total = 0;
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder_, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        std::error_code statEc;
+        if (!it->is_regular_file(statEc)) continue;
+        const fs::path& path = it->path();
+        const auto used = it->last_write_time(statEc);
+        if (statEc) continue;
+        if (path.filename().string().find(".part") != std::string::npos) {
+            if (now - used > kPartialGiveUp) fs::remove(path, statEc);
+            continue;
+        }
+        if (path.extension() != kExtension) continue;  // not the cache's
+        const std::uintmax_t bytes = it->file_size(statEc);
+        if (statEc) continue;
+        total += bytes;
+        if (path != justKept) kept.push_back({path, bytes, used});
+    }
+    if (total <= mostBytes_) return;
+    std::sort(kept.begin(), kept.end(),
+              [](const Kept& a, const Kept& b) { return a.used < b.used; });
+    for (const Kept& k : kept) {
+        if (total <= mostBytes_) break;
+        std::error_code removeEc;
+        if (fs::remove(k.path, removeEc)) total -= k.bytes;
+    }
 }
 
 }  // namespace tilltime::sdl

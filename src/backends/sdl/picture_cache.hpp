@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -11,11 +12,16 @@ namespace tilltime::sdl {
 // (a big SVG) is drawn once. A picture is found by a hash of its source and its size, and read
 // back only when the file's header names that same source (hash and length) and size. Files
 // are written whole under a temporary name, then renamed: a run that stops halfway leaves no
-// broken picture. Without a folder, or when it cannot be written, nothing is kept.
+// broken picture. Without a folder, or when it cannot be written, nothing is kept. The folder
+// holds `mostBytes` at most: past that, the pictures least lately kept or read go, so that a
+// window resized again and again does not fill the disk with pictures at each size.
 class PictureCache {
   public:
+    static constexpr std::uintmax_t kMostBytes = std::uintmax_t{256} << 20;
+
     PictureCache() = default;
-    explicit PictureCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    explicit PictureCache(std::filesystem::path folder, std::uintmax_t mostBytes = kMostBytes)
+        : folder_(std::move(folder)), mostBytes_(mostBytes) {}
 
     bool enabled() const { return !folder_.empty(); }
     // The picture of `source` at width x height (kPixelFormat), or nullptr when none is kept.
@@ -25,8 +31,12 @@ class PictureCache {
 
   private:
     std::filesystem::path fileFor(std::string_view source, int width, int height) const;
+    // Down to `mostBytes_`, the least lately used first, never `justKept`; and the partial
+    // files of runs that stopped while writing, once old.
+    void trim(const std::filesystem::path& justKept) const;
 
     std::filesystem::path folder_;
+    std::uintmax_t mostBytes_ = kMostBytes;
 };
 
 }  // namespace tilltime::sdl
