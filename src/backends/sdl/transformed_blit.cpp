@@ -178,6 +178,24 @@ class StepsWithin {
     std::uint64_t reciprocal_;
 };
 
+// What a run of samples goes on over: samples in a patch of one colour, that colour, or samples
+// in none. Told of one sample by whether its four pixels are one colour and which; of a mixed
+// square of two colours at most, by the mask of its corners it holds of.
+struct OfColour {
+    std::uint32_t colour;
+    bool operator()(bool flat, std::uint32_t c) const { return flat && c == colour; }
+    std::uint64_t in(const SampledPicture::MixedBlock& m) const {
+        // Without branching: which of the two it is follows no pattern.
+        const std::uint64_t isColour = 0 - std::uint64_t{colour == m.colour};
+        const std::uint64_t isOther = 0 - std::uint64_t{colour == m.other};
+        return m.flat & ((isColour & ~m.ofOther) | (isOther & m.ofOther));
+    }
+};
+struct NotOneColour {
+    bool operator()(bool flat, std::uint32_t) const { return !flat; }
+    std::uint64_t in(const SampledPicture::MixedBlock& m) const { return ~m.flat; }
+};
+
 // The pixels of one row of the target that a picture covers, sampled at fixed-point steps.
 struct Run {
     const SampledPicture& picture;
@@ -232,7 +250,10 @@ struct Run {
             blockColour = blocks[at];
             mixed = picture.mixed() + at;
             // A few rows on, the same pixels sample about here: fetched now, should they
-            // sample there, what they read is at hand when those rows come.
+            // sample there, what they read is at hand when those rows come. Only from a mixed
+            // square: samples in one of one colour read no pixel, nor, most likely, do those
+            // a few rows on.
+            if (blockColour != SampledPicture::kMixed) return;
             const std::ptrdiff_t i = std::clamp(corner() + ahead, std::ptrdiff_t{0}, lastCorner);
             __builtin_prefetch(pixels + i);
             __builtin_prefetch(pixels + i + stride);
@@ -258,8 +279,9 @@ struct Run {
                        : pixels[corner()];
         };
         // On while `more(flat, colour)` holds of each sample: of each sample in mixed
-        // squares, and of a square of one colour at once; at the first that fails, or the
-        // row's end.
+        // squares (looked up in the square's mask of the corners it holds of, `more.in`, where
+        // the square tells which are of which colour), and of a square of one colour at once;
+        // at the first that fails, or the row's end.
         const auto keepOn = [&](auto more) {
             for (;;) {
                 if (blockColour != SampledPicture::kMixed) {
@@ -269,13 +291,9 @@ struct Run {
                     u += n * stepU;
                     v += n * stepV;
                 } else if (mixed->colour != SampledPicture::kMixed) {
-                    const SampledPicture::MixedBlock m = *mixed;
-                    for (; x < blockEnd; step()) {
-                        const int b = bit();
-                        if (!more(((m.flat >> b) & 1) != 0,
-                                  (m.ofOther >> b) & 1 ? m.other : m.colour))
-                            return;
-                    }
+                    const std::uint64_t holds = more.in(*mixed);
+                    for (; x < blockEnd; step())
+                        if (((holds >> bit()) & 1) == 0) return;
                 } else {
                     for (; x < blockEnd; step()) {
                         const std::ptrdiff_t i = corner();
@@ -290,7 +308,7 @@ struct Run {
         const auto onOverColour = [&] {
             const std::uint32_t colour =
                 blockColour != SampledPicture::kMixed ? blockColour : colourHere();
-            keepOn([colour](bool flat, std::uint32_t c) { return flat && c == colour; });
+            keepOn(OfColour{colour});
             return colour;
         };
         // Fewer samples of one colour than this between others are sampled with them: cheaper
@@ -307,7 +325,7 @@ struct Run {
             // Sampled up to a long enough run of one colour, or the row's end.
             const std::int32_t uFrom = u, vFrom = v;
             for (;;) {
-                keepOn([](bool flat, std::uint32_t) { return !flat; });
+                keepOn(NotOneColour{});
                 const int to = x;
                 if (x >= count) {
                     sampled<false>(out + from, to - from, uFrom, vFrom);
