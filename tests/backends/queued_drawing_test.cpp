@@ -14,6 +14,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include "backends/sdl/queued_drawing.hpp"
 #include "backends/sdl/surface_ops.hpp"
 #include "support/pixel_noise.hpp"
@@ -173,6 +177,28 @@ TEST(RowWorkers, RousedForADrawingThatDoesNotComeTheyStillShareTheNext) {
         for (std::size_t y = 0; y < drawn.size(); ++y) ASSERT_EQ(drawn[y].load(), 1) << y;
     }
 }
+
+#if defined(__linux__)
+// Held to two cores of the machine's, a drawing has one helper at most, however many cores the
+// machine has.
+TEST(RowWorkers, HelpersAreCountedFromTheCoresTheGameMayRunOn) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    if (CPU_COUNT(&before) < 2) GTEST_SKIP() << "fewer than two cores to run on";
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, chosen = 0; cpu < CPU_SETSIZE && chosen < 2; ++cpu)
+        if (CPU_ISSET(cpu, &before)) {
+            CPU_SET(cpu, &two);
+            ++chosen;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    const int helpers = sdl::RowWorkers::helpersHere(7);
+    sched_setaffinity(0, sizeof before, &before);
+    EXPECT_EQ(helpers, 1);
+    EXPECT_EQ(sdl::RowWorkers::helpersHere(7), std::min(7, CPU_COUNT(&before) - 1));
+}
+#endif
 
 // The threads that drew a drawing's bands: each band waits, a while at most, until `until`
 // threads have drawn one, so that every helper let in has the time to wake and take one.

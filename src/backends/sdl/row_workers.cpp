@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace tilltime::sdl {
 
 namespace {
@@ -16,7 +20,14 @@ constexpr auto kStayAwakeRoused = std::chrono::microseconds(500);
 }  // namespace
 
 int RowWorkers::helpersHere(int most) {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    // The cores this process may run on (fewer than the machine's when it is held to some),
+    // else the machine's.
+    int cores = static_cast<int>(std::thread::hardware_concurrency());
+#if defined(__linux__)
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = CPU_COUNT(&allowed);
+#endif
     return std::clamp(cores - 1, 0, most);
 }
 
