@@ -69,10 +69,9 @@ void RowWorkers::forEachBand(int top, int bottom, const std::function<void(int, 
         // One not asleep yet sees the drawing before it waits.
         anyAsleep[kEvery] = sleeping_[kEvery] > 0;
         anyAsleep[kWide] = widely && sleeping_[kWide] > 0;
+        wakeExtraToo_ = anyAsleep[kEvery] && anyAsleep[kWide];
     }
-    // One of each group, and it wakes the others.
-    for (const Group g : {kEvery, kWide})
-        if (anyAsleep[g]) wake_[g].notify_one();
+    wakeOne(anyAsleep);
     drawBands(band);
     // Every band is taken: wait for the helpers still drawing theirs, awake at first, for
     // their last bands are short and waking this thread would cost more. A helper that had not
@@ -108,17 +107,30 @@ void RowWorkers::rouse(bool widely) {
             anyAsleep[g] = sleeping_[g] > 0;
             if (anyAsleep[g]) ++rousings_[g];
         }
+        wakeExtraToo_ = anyAsleep[kEvery] && anyAsleep[kWide];
     }
-    // One helper woken here wakes the others: each waking costs the waker a while (much of it
-    // on a virtual machine), better spent by a helper than by the thread working out a frame.
-    for (const Group g : {kEvery, kWide})
-        if (anyAsleep[g]) wake_[g].notify_one();
+    wakeOne(anyAsleep);
+}
+
+void RowWorkers::wakeOne(const bool (&anyAsleep)[2]) {
+    // One helper woken here wakes the others of its group, and one of the first group the
+    // extra ones: each waking costs the waker a while (much of it on a virtual machine),
+    // better spent by a helper than by the thread working out a frame.
+    if (anyAsleep[kEvery])
+        wake_[kEvery].notify_one();
+    else if (anyAsleep[kWide])
+        wake_[kWide].notify_one();
 }
 
 void RowWorkers::help(Group group) {
     std::uint64_t seen = 0, roused = 0;
-    bool wokenByRousing = false, othersAsleep = false;
+    bool wokenByRousing = false, othersAsleep = false, wakeExtra = false;
     std::condition_variable& wake = wake_[group];
+    const auto wakeOthers = [&] {
+        if (wakeExtra) wake_[kWide].notify_one();
+        if (othersAsleep) wake.notify_all();
+        wakeExtra = othersAsleep = false;
+    };
     // A drawing this helper shares, not yet shared: every drawing, or only those shared widely.
     const auto toShare = [&] { return job_ && round_ != seen && (group == kEvery || wide_); };
     for (;;) {
@@ -141,20 +153,25 @@ void RowWorkers::help(Group group) {
             wake.wait(lock, [&] { return stopping_ || toShare() || rousings_[group] != roused; });
             --sleeping_[group];
             if (stopping_) return;
-            // Woken, maybe alone: the others are woken for the same drawing or rousing.
+            // Woken, maybe alone: the others are woken for the same drawing or rousing, and
+            // the extra helpers if this one was woken for them too.
             othersAsleep = sleeping_[group] > 0;
+            if (wakeExtraToo_ && group == kEvery) {
+                wakeExtraToo_ = false;
+                wakeExtra = true;
+            }
             wokenByRousing = rousings_[group] != roused && !toShare();
             roused = rousings_[group];
             if (wokenByRousing) {
                 lock.unlock();
-                if (othersAsleep) wake.notify_all();
+                wakeOthers();
                 continue;  // the drawing is waited for awake
             }
             seen = round_;
             job = job_;
             ++active_;
         }
-        if (othersAsleep) wake.notify_all();
+        wakeOthers();
         drawBands(*job);
         {
             const std::lock_guard lock(mutex_);

@@ -42,6 +42,8 @@ class RowWorkers {
     // The helpers that share every drawing, and the extra ones.
     enum Group { kEvery = 0, kWide = 1 };
     void help(Group group);
+    // Wakes one helper asleep, of the first group if any: it wakes the rest.
+    void wakeOne(const bool (&anyAsleep)[2]);
     // Draws bands of the current drawing until none are left.
     void drawBands(const std::function<void(int, int)>& band);
 
@@ -53,6 +55,7 @@ class RowWorkers {
     int nextRow_ = 0, bottom_ = 0, bandRows_ = 1;
     std::atomic<int> active_{0};  // helpers drawing bands of the current drawing (changed locked)
     int sleeping_[2] = {0, 0};    // helpers of each group waiting to be woken
+    bool wakeExtraToo_ = false;   // by the helper of the first group woken next
     std::uint64_t rousings_[2] = {0, 0};
     bool stopping_ = false;
     int helpers_ = 0;
