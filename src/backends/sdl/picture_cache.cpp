@@ -18,6 +18,8 @@ namespace {
 
 constexpr char kMagic[8] = {'T', 'T', 'P', 'I', 'C', 'v', '1', '\n'};
 constexpr std::string_view kExtension = ".pic";
+// What a file being written is named after its picture's name, before the writer's pid.
+constexpr std::string_view kPartial = ".part";
 // A partial file this old is not being written any more: its run stopped.
 constexpr auto kPartialGiveUp = std::chrono::minutes(10);
 
@@ -49,21 +51,23 @@ Uint8* rowOf(SDL_Surface* s, int y) {
 
 }  // namespace
 
-std::filesystem::path PictureCache::fileFor(std::string_view source, int width, int height) const {
+std::filesystem::path PictureCache::fileFor(std::uint64_t sourceHash, int width, int height) const {
     std::array<char, 48> name{};
     std::snprintf(name.data(), name.size(), "%016llx-%dx%d%s",
-                  static_cast<unsigned long long>(hashOf(source)), width, height,
-                  kExtension.data());
+                  static_cast<unsigned long long>(sourceHash), width, height, kExtension.data());
     return folder_ / name.data();
 }
 
 SurfacePtr PictureCache::load(std::string_view source, int width, int height) const {
     if (!enabled() || width <= 0 || height <= 0) return nullptr;
-    FilePtr f(std::fopen(fileFor(source, width, height).c_str(), "rb"));
+    // Hashed once: a big picture's source is long.
+    const std::uint64_t sourceHash = hashOf(source);
+    const auto file = fileFor(sourceHash, width, height);
+    FilePtr f(std::fopen(file.c_str(), "rb"));
     if (!f) return nullptr;
     Header h{};
     if (std::fread(&h, sizeof h, 1, f.get()) != 1 || std::memcmp(h.magic, kMagic, 8) != 0 ||
-        h.sourceHash != hashOf(source) || h.sourceLength != source.size() ||
+        h.sourceHash != sourceHash || h.sourceLength != source.size() ||
         h.width != static_cast<std::uint32_t>(width) ||
         h.height != static_cast<std::uint32_t>(height))
         return nullptr;
@@ -74,8 +78,7 @@ SurfacePtr PictureCache::load(std::string_view source, int width, int height) co
         if (std::fread(rowOf(s.get(), y), 1, rowBytes, f.get()) != rowBytes) return nullptr;
     // Used now: the last to go when the folder is trimmed.
     std::error_code ec;
-    std::filesystem::last_write_time(fileFor(source, width, height),
-                                     std::filesystem::file_time_type::clock::now(), ec);
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
     return s;
 }
 
@@ -83,15 +86,16 @@ bool PictureCache::store(std::string_view source, SDL_Surface* picture) const {
     if (!enabled() || !picture || picture->format->format != kPixelFormat) return false;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    const auto file = fileFor(source, picture->w, picture->h);
+    const std::uint64_t sourceHash = hashOf(source);
+    const auto file = fileFor(sourceHash, picture->w, picture->h);
     auto partial = file;
-    partial += ".part" + std::to_string(::getpid());
+    partial += std::string(kPartial) + std::to_string(::getpid());
     {
         FilePtr f(std::fopen(partial.c_str(), "wb"));
         if (!f) return false;
         Header h{};
         std::memcpy(h.magic, kMagic, 8);
-        h.sourceHash = hashOf(source);
+        h.sourceHash = sourceHash;
         h.sourceLength = source.size();
         h.width = static_cast<std::uint32_t>(picture->w);
         h.height = static_cast<std::uint32_t>(picture->h);
@@ -133,7 +137,7 @@ void PictureCache::trim(const std::filesystem::path& justKept) const {
         const fs::path& path = it->path();
         const auto used = it->last_write_time(statEc);
         if (statEc) continue;
-        if (path.filename().string().find(".part") != std::string::npos) {
+        if (path.filename().string().find(kPartial) != std::string::npos) {
             if (now - used > kPartialGiveUp) fs::remove(path, statEc);
             continue;
         }

@@ -30,7 +30,7 @@ class PictureCache {
     bool store(std::string_view source, SDL_Surface* picture) const;
 
   private:
-    std::filesystem::path fileFor(std::string_view source, int width, int height) const;
+    std::filesystem::path fileFor(std::uint64_t sourceHash, int width, int height) const;
     // Down to `mostBytes_`, the least lately used first, never `justKept`; and the partial
     // files of runs that stopped while writing, once old.
     void trim(const std::filesystem::path& justKept) const;
