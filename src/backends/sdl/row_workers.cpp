@@ -57,7 +57,7 @@ void RowWorkers::forEachBand(int top, int bottom, const std::function<void(int, 
         band(top, bottom);
         return;
     }
-    bool anyAsleep[2] = {false, false};
+    Asleep asleep;
     {
         const std::lock_guard lock(mutex_);
         job_ = &band;
@@ -67,11 +67,9 @@ void RowWorkers::forEachBand(int top, int bottom, const std::function<void(int, 
         bandRows_ = rows;
         ++round_;
         // One not asleep yet sees the drawing before it waits.
-        anyAsleep[kEvery] = sleeping_[kEvery] > 0;
-        anyAsleep[kWide] = widely && sleeping_[kWide] > 0;
-        wakeExtraToo_ = anyAsleep[kEvery] && anyAsleep[kWide];
+        asleep = asleepToWake(widely);
     }
-    wakeOne(anyAsleep);
+    wakeOne(asleep);
     drawBands(band);
     // Every band is taken: wait for the helpers still drawing theirs, awake at first, for
     // their last bands are short and waking this thread would cost more. A helper that had not
@@ -99,26 +97,29 @@ void RowWorkers::drawBands(const std::function<void(int, int)>& band) {
 }
 
 void RowWorkers::rouse(bool widely) {
-    bool anyAsleep[2] = {false, false};
+    Asleep asleep;
     {
         const std::lock_guard lock(mutex_);
-        for (const Group g : {kEvery, kWide}) {
-            if (g == kWide && !widely) break;
-            anyAsleep[g] = sleeping_[g] > 0;
-            if (anyAsleep[g]) ++rousings_[g];
-        }
-        wakeExtraToo_ = anyAsleep[kEvery] && anyAsleep[kWide];
+        asleep = asleepToWake(widely);
+        for (const Group g : {kEvery, kWide})
+            if (asleep[g]) ++rousings_[g];
     }
-    wakeOne(anyAsleep);
+    wakeOne(asleep);
 }
 
-void RowWorkers::wakeOne(const bool (&anyAsleep)[2]) {
+RowWorkers::Asleep RowWorkers::asleepToWake(bool widely) {
+    const Asleep asleep = {sleeping_[kEvery] > 0, widely && sleeping_[kWide] > 0};
+    wakeExtraToo_ = asleep[kEvery] && asleep[kWide];
+    return asleep;
+}
+
+void RowWorkers::wakeOne(const Asleep& asleep) {
     // One helper woken here wakes the others of its group, and one of the first group the
     // extra ones: each waking costs the waker a while (much of it on a virtual machine),
     // better spent by a helper than by the thread working out a frame.
-    if (anyAsleep[kEvery])
+    if (asleep[kEvery])
         wake_[kEvery].notify_one();
-    else if (anyAsleep[kWide])
+    else if (asleep[kWide])
         wake_[kWide].notify_one();
 }
 

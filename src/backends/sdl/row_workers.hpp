@@ -2,6 +2,7 @@
 
 // Helper threads that share the rows of a big drawing with the thread drawing it, so that a
 // picture turning over much of the view is drawn in a fraction of the time one thread takes.
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -42,8 +43,12 @@ class RowWorkers {
     // The helpers that share every drawing, and the extra ones.
     enum Group { kEvery = 0, kWide = 1 };
     void help(Group group);
+    // Of each group, whether any helper is asleep that a drawing (shared `widely` or not)
+    // wakes; and who wakes the extra ones. Called locked.
+    using Asleep = std::array<bool, 2>;
+    Asleep asleepToWake(bool widely);
     // Wakes one helper asleep, of the first group if any: it wakes the rest.
-    void wakeOne(const bool (&anyAsleep)[2]);
+    void wakeOne(const Asleep& asleep);
     // Draws bands of the current drawing until none are left.
     void drawBands(const std::function<void(int, int)>& band);
 
